@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+inline constexpr int SwitchCount = 32;
+
+// The board's record: per switch its state, weight and digit, and the number they form.
+struct BoardState {
+    std::array<bool, SwitchCount> SwitchState{};
+    std::array<std::uint32_t, SwitchCount> SwitchWeight{};
+    std::array<char, SwitchCount> SwitchDigit{'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                               '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0',
+                                               '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    std::uint32_t BoardTotal = 0;
+    std::string BinaryText;
+};

@@ -1,0 +1,119 @@
+#include "Module1.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "BoardView.h"
+
+namespace {
+
+constexpr std::uint32_t LimitValue = 2147483648U; // 2^31: switch 32 is on
+
+std::string inBase(std::uint32_t value, std::uint32_t base) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    std::string text;
+    do {
+        text.insert(text.begin(), Digits[value % base]);
+        value /= base;
+    } while (value != 0);
+    return text;
+}
+
+} // namespace
+
+std::size_t Module1::indexOf(int n) {
+    if (n < 1 || n > SwitchCount) {
+        throw std::out_of_range("switch number " + std::to_string(n) + " is outside 1..32");
+    }
+    return static_cast<std::size_t>(n - 1);
+}
+
+std::uint32_t Module1::weightOf(int n) { return std::uint32_t{1} << indexOf(n); }
+
+BoardView& Module1::view() const {
+    if (m_view == nullptr) {
+        throw std::logic_error("the board has no view attached");
+    }
+    return *m_view;
+}
+
+void Module1::ResetBoard() {
+    BoardView& v = view();
+    for (int n = 1; n <= SwitchCount; ++n) {
+        v.SetSwitchCaption(n, "Off");
+    }
+    for (std::size_t i = 0; i < SwitchCount; ++i) {
+        m_state.SwitchDigit[i] = '0';
+        m_state.SwitchState[i] = false;
+        m_state.SwitchWeight[i] = 0;
+    }
+}
+
+void Module1::ToggleSwitch(int n) {
+    const std::size_t i = indexOf(n);
+    BoardView& v = view();
+    if (!m_state.SwitchState[i]) {
+        v.SetSwitchCaption(n, "On");
+        m_state.SwitchState[i] = true;
+        v.SetLamp(n, true);
+        m_state.SwitchDigit[i] = '1';
+        m_state.SwitchWeight[i] = weightOf(n);
+    } else {
+        v.SetSwitchCaption(n, "Off");
+        m_state.SwitchState[i] = false;
+        m_state.SwitchWeight[i] = 0;
+        v.SetLamp(n, false);
+        m_state.SwitchDigit[i] = '0';
+    }
+    UpdateReadouts();
+}
+
+void Module1::ClearBoard() {
+    BoardView& v = view();
+    for (const Readout readout : AllReadouts) {
+        v.SetReadoutText(readout, readoutTexts(readout).cleared);
+    }
+    for (int n = 1; n <= SwitchCount; ++n) {
+        v.SetSwitchCaption(n, "Off");
+    }
+    m_state.SwitchDigit.fill('0');
+    for (int n = 1; n <= SwitchCount; ++n) {
+        v.SetLamp(n, false);
+    }
+    m_state.SwitchState.fill(false);
+    m_state.SwitchWeight.fill(0);
+    m_state.BoardTotal = 0;
+    m_state.BinaryText.clear();
+}
+
+void Module1::UpdateReadouts() {
+    BoardView& v = view();
+    std::uint32_t total = 0;
+    for (const std::uint32_t weight : m_state.SwitchWeight) {
+        total += weight; // distinct powers of two: the sum never wraps
+    }
+    m_state.BoardTotal = total;
+    m_state.BinaryText.assign(m_state.SwitchDigit.rbegin(), m_state.SwitchDigit.rend());
+    v.SetReadoutText(Readout::Decimal, " " + std::to_string(total));
+    v.SetReadoutText(Readout::Binary, m_state.BinaryText);
+    ShowHexValue();
+    ShowOctalValue();
+}
+
+void Module1::ShowHexValue() {
+    BoardView& v = view();
+    if (m_state.BoardTotal >= LimitValue) {
+        v.SetReadoutText(Readout::Hexadecimal, HexLimitMessage);
+    } else {
+        v.SetReadoutText(Readout::Hexadecimal, inBase(m_state.BoardTotal, 16));
+    }
+}
+
+void Module1::ShowOctalValue() {
+    BoardView& v = view();
+    if (m_state.BoardTotal >= LimitValue) {
+        v.SetReadoutText(Readout::Octal, OctalLimitMessage);
+    } else {
+        v.SetReadoutText(Readout::Octal, inBase(m_state.BoardTotal, 8));
+    }
+}

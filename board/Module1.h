@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "BoardState.h"
+
+class BoardView;
+
+// The board module: the one BoardState of a run and the routines that change it
+// and show it through a BoardView. The program owns one for the whole run; it
+// outlives the board window, which attaches itself as the view while it is open.
+class Module1 {
+public:
+    void setView(BoardView* view) { m_view = view; }
+
+    void ResetBoard();
+    void ToggleSwitch(int n);
+    void ClearBoard();
+    void UpdateReadouts();
+    void ShowHexValue();
+    void ShowOctalValue();
+
+    [[nodiscard]] const BoardState& state() const { return m_state; }
+
+    static std::uint32_t weightOf(int n);
+
+private:
+    BoardView& view() const;
+    static std::size_t indexOf(int n);
+
+    BoardState m_state;
+    BoardView* m_view = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+enum class Readout { Binary, Decimal, Hexadecimal, Octal };
+
+inline constexpr std::array<Readout, 4> AllReadouts{Readout::Binary, Readout::Decimal, Readout::Hexadecimal,
+                                                    Readout::Octal};
+
+struct ReadoutText {
+    std::string_view opening; // the board window's design caption
+    std::string_view cleared; // what Clear writes
+};
+
+// Indexed by Readout. The two columns differ only by their trailing blanks.
+inline constexpr std::array<ReadoutText, 4> ReadoutTexts{{
+    {"00000000000000000000000000000000", "00000000000000000000000000000000 "},
+    {" 0000000000", " 0000000000 "},
+    {"0000000000", "0000000000 "},
+    {"000000000000000", "000000000000000"},
+}};
+
+inline constexpr std::string_view HexLimitMessage = "Sorry, number too large to evaluate. ";
+inline constexpr std::string_view OctalLimitMessage = "Sorry, number too large to evaluate.";
+
+constexpr const ReadoutText& readoutTexts(Readout readout) {
+    return ReadoutTexts.at(static_cast<std::size_t>(readout));
+}

@@ -1,0 +1,266 @@
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Module1.h"
+#include "RecordingBoardView.h"
+
+namespace {
+
+const std::string Hex = "Sorry, number too large to evaluate. ";
+const std::string Oct = "Sorry, number too large to evaluate.";
+
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest() {
+        board.setView(&view);
+        board.ResetBoard();
+        view.calls.clear();
+    }
+
+    const std::string& readout(Readout r) const { return view.readouts.at(static_cast<std::size_t>(r)); }
+
+    RecordingBoardView view;
+    Module1 board;
+};
+
+struct ReadoutCase {
+    std::string name;
+    std::vector<int> flips; // 0 stands for Clear
+    std::string binary;
+    std::string decimal;
+    std::string hex;
+    std::string octal;
+};
+
+void PrintTo(const ReadoutCase& c, std::ostream* os) { *os << c.name; }
+
+std::string zerosWithOnesAt(std::initializer_list<int> switches) {
+    std::string text(32, '0');
+    for (const int n : switches) {
+        text[static_cast<std::size_t>(32 - n)] = '1';
+    }
+    return text;
+}
+
+std::vector<int> range(int first, int last) {
+    std::vector<int> flips;
+    for (int n = first; n <= last; ++n) {
+        flips.push_back(n);
+    }
+    return flips;
+}
+
+class ReadoutTable : public BoardTest, public ::testing::WithParamInterface<ReadoutCase> {};
+
+TEST_P(ReadoutTable, ShowsTheNumberTheLitLampsForm) {
+    const ReadoutCase& c = GetParam();
+    for (const int n : c.flips) {
+        if (n == 0) {
+            board.ClearBoard();
+        } else {
+            board.ToggleSwitch(n);
+        }
+    }
+    EXPECT_EQ(readout(Readout::Binary), c.binary);
+    EXPECT_EQ(readout(Readout::Decimal), c.decimal);
+    EXPECT_EQ(readout(Readout::Hexadecimal), c.hex);
+    EXPECT_EQ(readout(Readout::Octal), c.octal);
+    if (c.flips.back() != 0) {
+        EXPECT_EQ(board.state().BinaryText, c.binary);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadoutTable,
+    ::testing::Values(
+        ReadoutCase{"Switch1", {1}, zerosWithOnesAt({1}), " 1", "1", "1"},
+        ReadoutCase{"Switch5", {5}, zerosWithOnesAt({5}), " 16", "10", "20"},
+        ReadoutCase{"Switches5And8", {5, 8}, zerosWithOnesAt({5, 8}), " 144", "90", "220"},
+        ReadoutCase{"Switch9", {9}, zerosWithOnesAt({9}), " 256", "100", "400"},
+        ReadoutCase{"Switches1To31", range(1, 31), "0" + std::string(31, '1'), " 2147483647", "7FFFFFFF",
+                    "17777777777"},
+        ReadoutCase{"Switch32Alone", {32}, zerosWithOnesAt({32}), " 2147483648", Hex, Oct},
+        ReadoutCase{"All32", range(1, 32), std::string(32, '1'), " 4294967295", Hex, Oct},
+        ReadoutCase{"FlippedTwice", {7, 7}, std::string(32, '0'), " 0", "0", "0"},
+        ReadoutCase{"ClearThenSwitch3", {12, 32, 0, 3}, zerosWithOnesAt({3}), " 4", "4", "4"},
+        ReadoutCase{"Clear", {12, 0}, "00000000000000000000000000000000 ", " 0000000000 ", "0000000000 ",
+                    "000000000000000"}),
+    [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+
+TEST_F(BoardTest, AllOnGivesTheFullTotal) {
+    for (int n = 1; n <= 32; ++n) {
+        board.ToggleSwitch(n);
+    }
+    EXPECT_EQ(board.state().BoardTotal, 4294967295U);
+    EXPECT_EQ(board.state().SwitchWeight[31], 2147483648U);
+}
+
+TEST_F(BoardTest, ToggleOnCallsInOrder) {
+    board.ToggleSwitch(5);
+    const std::vector<std::string> expected{
+        "caption 5 On",
+        "lamp 5 lit",
+        "readout decimal [ 16]",
+        "readout binary [00000000000000000000000000010000]",
+        "readout hex [10]",
+        "readout octal [20]",
+    };
+    EXPECT_EQ(view.calls, expected);
+}
+
+TEST_F(BoardTest, ToggleOffCallsInOrder) {
+    board.ToggleSwitch(32);
+    view.calls.clear();
+    board.ToggleSwitch(32);
+    const std::vector<std::string> expected{
+        "caption 32 Off",
+        "lamp 32 dark",
+        "readout decimal [ 0]",
+        "readout binary [00000000000000000000000000000000]",
+        "readout hex [0]",
+        "readout octal [0]",
+    };
+    EXPECT_EQ(view.calls, expected);
+}
+
+TEST_F(BoardTest, ResetWritesOnlyCaptions) {
+    board.ToggleSwitch(3);
+    board.ToggleSwitch(30);
+    view.calls.clear();
+    board.ResetBoard();
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 32; ++n) {
+        expected.push_back("caption " + std::to_string(n) + " Off");
+    }
+    EXPECT_EQ(view.calls, expected);
+    for (std::size_t i = 0; i < 32; ++i) {
+        EXPECT_FALSE(board.state().SwitchState[i]);
+        EXPECT_EQ(board.state().SwitchWeight[i], 0U);
+        EXPECT_EQ(board.state().SwitchDigit[i], '0');
+    }
+    // Reset leaves the total alone; the next flip recomputes it from switch 3 alone.
+    EXPECT_EQ(board.state().BoardTotal, 4U + (1U << 29));
+    board.ToggleSwitch(3);
+    EXPECT_EQ(readout(Readout::Decimal), " 4");
+}
+
+TEST_F(BoardTest, ClearCallsInOrder) {
+    board.ToggleSwitch(2);
+    view.calls.clear();
+    board.ClearBoard();
+    std::vector<std::string> expected{
+        "readout binary [00000000000000000000000000000000 ]",
+        "readout decimal [ 0000000000 ]",
+        "readout hex [0000000000 ]",
+        "readout octal [000000000000000]",
+    };
+    for (int n = 1; n <= 32; ++n) {
+        expected.push_back("caption " + std::to_string(n) + " Off");
+    }
+    for (int n = 1; n <= 32; ++n) {
+        expected.push_back("lamp " + std::to_string(n) + " dark");
+    }
+    EXPECT_EQ(view.calls, expected);
+    EXPECT_EQ(board.state().BoardTotal, 0U);
+    EXPECT_TRUE(board.state().BinaryText.empty());
+}
+
+TEST_F(BoardTest, AFlipChangesOnlyItsOwnCaption) {
+    for (int n = 1; n <= 32; ++n) {
+        board.ToggleSwitch(n); // on
+        board.ToggleSwitch(n); // off
+    }
+    int captionCalls = 0;
+    for (std::size_t i = 0; i < view.calls.size(); ++i) {
+        if (view.calls[i].rfind("caption ", 0) == 0) {
+            const int flip = static_cast<int>(captionCalls / 2) + 1;
+            const std::string expected = "caption " + std::to_string(flip) + (captionCalls % 2 ? " Off" : " On");
+            EXPECT_EQ(view.calls[i], expected);
+            ++captionCalls;
+        }
+    }
+    EXPECT_EQ(captionCalls, 64);
+}
+
+TEST_F(BoardTest, SwitchOutsideTheBoardIsRejected) {
+    for (const int n : {0, -1, 33, 1000}) {
+        EXPECT_THROW(board.ToggleSwitch(n), std::out_of_range) << n;
+    }
+    EXPECT_TRUE(view.calls.empty());
+}
+
+TEST(BoardWithoutView, IsAProgrammingError) {
+    Module1 board;
+    EXPECT_THROW(board.ToggleSwitch(1), std::logic_error);
+    EXPECT_THROW(board.ClearBoard(), std::logic_error);
+}
+
+std::string inBase(std::uint32_t value, int base) {
+    std::string text;
+    do {
+        text.insert(text.begin(), "0123456789ABCDEF"[value % static_cast<unsigned>(base)]);
+        value /= static_cast<unsigned>(base);
+    } while (value != 0);
+    return text;
+}
+
+std::string binary32(std::uint32_t value) {
+    std::string text;
+    for (int bit = 31; bit >= 0; --bit) {
+        text += ((value >> bit) & 1U) != 0 ? '1' : '0';
+    }
+    return text;
+}
+
+// Thousands of random flips, clears and resets, each checked against plain integer arithmetic.
+TEST_F(BoardTest, RandomRunAgreesWithIntegerArithmetic) {
+    std::mt19937 random(20261215U); // fixed seed: the same run everywhere
+    std::uint32_t expected = 0;
+    bool cleared = false;
+    for (int step = 0; step < 20000; ++step) {
+        const std::uint32_t roll = random() % 100U;
+        if (roll < 2) {
+            board.ClearBoard();
+            expected = 0;
+            cleared = true;
+        } else if (roll < 4) {
+            view.lamps.fill(false); // reset runs as a freshly opened window, whose lamps are dark
+            board.ResetBoard();
+            expected = 0;
+            continue; // the readouts keep the last flip's texts until the next one
+        } else {
+            const int n = static_cast<int>(random() % 32U) + 1;
+            board.ToggleSwitch(n);
+            expected ^= std::uint32_t{1} << (n - 1);
+            cleared = false;
+        }
+        ASSERT_EQ(board.state().BoardTotal, expected) << "step " << step;
+        if (cleared) {
+            ASSERT_EQ(readout(Readout::Binary), "00000000000000000000000000000000 ");
+            ASSERT_TRUE(board.state().BinaryText.empty());
+        } else {
+            ASSERT_EQ(board.state().BinaryText, binary32(expected)) << "step " << step;
+            ASSERT_EQ(readout(Readout::Binary), binary32(expected));
+            ASSERT_EQ(readout(Readout::Decimal), " " + std::to_string(expected));
+            const bool tooLarge = expected >= 2147483648U;
+            ASSERT_EQ(readout(Readout::Hexadecimal), tooLarge ? Hex : inBase(expected, 16));
+            ASSERT_EQ(readout(Readout::Octal), tooLarge ? Oct : inBase(expected, 8));
+        }
+        for (std::size_t i = 0; i < 32; ++i) {
+            const bool on = ((expected >> i) & 1U) != 0;
+            ASSERT_EQ(board.state().SwitchState[i], on);
+            ASSERT_EQ(board.state().SwitchWeight[i], on ? (std::uint32_t{1} << i) : 0U);
+            ASSERT_EQ(board.state().SwitchDigit[i], on ? '1' : '0');
+            ASSERT_EQ(view.lamps[i], on);
+            ASSERT_EQ(view.captions[i], on ? "On" : "Off");
+        }
+    }
+}
+
+} // namespace

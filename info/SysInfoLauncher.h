@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "Registry.h"
+
+class FileTester;
+class MessageBoxService;
+class ProgramLauncher;
+
+inline constexpr const char* SYSINFO_UNAVAILABLE = "System Information Is Unavailable At This Time";
+
+// Finds the system information tool through the registry and starts it, or
+// says that it is not there.
+class SysInfoLauncher {
+public:
+    SysInfoLauncher(Registry& registry, ProgramLauncher& launcher, FileTester& files, MessageBoxService& messages);
+
+    void StartSysInfo();
+    // True and KeyVal set, or false and KeyVal empty.
+    bool GetKeyValue(Registry::Handle KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
+                     std::string& KeyVal);
+
+private:
+    Registry& m_registry;
+    ProgramLauncher& m_launcher;
+    FileTester& m_files;
+    MessageBoxService& m_messages;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// A modal message with a single OK button, titled with the application title.
+class MessageBoxService {
+public:
+    virtual ~MessageBoxService() = default;
+    virtual void ShowMessage(const std::string& text) = 0;
+
+protected:
+    MessageBoxService() = default;
+    MessageBoxService(const MessageBoxService&) = default;
+    MessageBoxService& operator=(const MessageBoxService&) = default;
+    MessageBoxService(MessageBoxService&&) = default;
+    MessageBoxService& operator=(MessageBoxService&&) = default;
+};

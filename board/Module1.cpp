@@ -28,7 +28,9 @@ std::size_t Module1::indexOf(int n) {
     return static_cast<std::size_t>(n - 1);
 }
 
-std::uint32_t Module1::weightOf(int n) { return std::uint32_t{1} << indexOf(n); }
+std::uint32_t Module1::weightOf(int n) {
+    return std::uint32_t{1} << indexOf(n);
+}
 
 BoardView& Module1::view() const {
     if (m_view == nullptr) {

@@ -38,7 +38,9 @@ struct ReadoutCase {
     std::string octal;
 };
 
-void PrintTo(const ReadoutCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string zerosWithOnesAt(std::initializer_list<int> switches) {
     std::string text(32, '0');
@@ -78,19 +80,22 @@ TEST_P(ReadoutTable, ShowsTheNumberTheLitLampsForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadoutTable,
-    ::testing::Values(
-        ReadoutCase{"Switch1", {1}, zerosWithOnesAt({1}), " 1", "1", "1"},
-        ReadoutCase{"Switch5", {5}, zerosWithOnesAt({5}), " 16", "10", "20"},
-        ReadoutCase{"Switches5And8", {5, 8}, zerosWithOnesAt({5, 8}), " 144", "90", "220"},
-        ReadoutCase{"Switch9", {9}, zerosWithOnesAt({9}), " 256", "100", "400"},
-        ReadoutCase{"Switches1To31", range(1, 31), "0" + std::string(31, '1'), " 2147483647", "7FFFFFFF",
-                    "17777777777"},
-        ReadoutCase{"Switch32Alone", {32}, zerosWithOnesAt({32}), " 2147483648", Hex, Oct},
-        ReadoutCase{"All32", range(1, 32), std::string(32, '1'), " 4294967295", Hex, Oct},
-        ReadoutCase{"FlippedTwice", {7, 7}, std::string(32, '0'), " 0", "0", "0"},
-        ReadoutCase{"ClearThenSwitch3", {12, 32, 0, 3}, zerosWithOnesAt({3}), " 4", "4", "4"},
-        ReadoutCase{"Clear", {12, 0}, "00000000000000000000000000000000 ", " 0000000000 ", "0000000000 ",
-                    "000000000000000"}),
+    ::testing::Values(ReadoutCase{"Switch1", {1}, zerosWithOnesAt({1}), " 1", "1", "1"},
+                      ReadoutCase{"Switch5", {5}, zerosWithOnesAt({5}), " 16", "10", "20"},
+                      ReadoutCase{"Switches5And8", {5, 8}, zerosWithOnesAt({5, 8}), " 144", "90", "220"},
+                      ReadoutCase{"Switch9", {9}, zerosWithOnesAt({9}), " 256", "100", "400"},
+                      ReadoutCase{"Switches1To31", range(1, 31), "0" + std::string(31, '1'), " 2147483647",
+                                  "7FFFFFFF", "17777777777"},
+                      ReadoutCase{"Switch32Alone", {32}, zerosWithOnesAt({32}), " 2147483648", Hex, Oct},
+                      ReadoutCase{"All32", range(1, 32), std::string(32, '1'), " 4294967295", Hex, Oct},
+                      ReadoutCase{"FlippedTwice", {7, 7}, std::string(32, '0'), " 0", "0", "0"},
+                      ReadoutCase{"ClearThenSwitch3", {12, 32, 0, 3}, zerosWithOnesAt({3}), " 4", "4", "4"},
+                      ReadoutCase{"Clear",
+                                  {12, 0},
+                                  "00000000000000000000000000000000 ",
+                                  " 0000000000 ",
+                                  "0000000000 ",
+                                  "000000000000000"}),
     [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
 
 TEST_F(BoardTest, AllOnGivesTheFullTotal) {
@@ -104,12 +109,9 @@ TEST_F(BoardTest, AllOnGivesTheFullTotal) {
 TEST_F(BoardTest, ToggleOnCallsInOrder) {
     board.ToggleSwitch(5);
     const std::vector<std::string> expected{
-        "caption 5 On",
-        "lamp 5 lit",
-        "readout decimal [ 16]",
-        "readout binary [00000000000000000000000000010000]",
-        "readout hex [10]",
-        "readout octal [20]",
+        "caption 5 On",          "lamp 5 lit",
+        "readout decimal [ 16]", "readout binary [00000000000000000000000000010000]",
+        "readout hex [10]",      "readout octal [20]",
     };
     EXPECT_EQ(view.calls, expected);
 }
@@ -119,12 +121,9 @@ TEST_F(BoardTest, ToggleOffCallsInOrder) {
     view.calls.clear();
     board.ToggleSwitch(32);
     const std::vector<std::string> expected{
-        "caption 32 Off",
-        "lamp 32 dark",
-        "readout decimal [ 0]",
-        "readout binary [00000000000000000000000000000000]",
-        "readout hex [0]",
-        "readout octal [0]",
+        "caption 32 Off",       "lamp 32 dark",
+        "readout decimal [ 0]", "readout binary [00000000000000000000000000000000]",
+        "readout hex [0]",      "readout octal [0]",
     };
     EXPECT_EQ(view.calls, expected);
 }
@@ -180,7 +179,8 @@ TEST_F(BoardTest, AFlipChangesOnlyItsOwnCaption) {
     for (std::size_t i = 0; i < view.calls.size(); ++i) {
         if (view.calls[i].rfind("caption ", 0) == 0) {
             const int flip = static_cast<int>(captionCalls / 2) + 1;
-            const std::string expected = "caption " + std::to_string(flip) + (captionCalls % 2 ? " Off" : " On");
+            const std::string expected =
+                "caption " + std::to_string(flip) + (captionCalls % 2 ? " Off" : " On");
             EXPECT_EQ(view.calls[i], expected);
             ++captionCalls;
         }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QWidget>
+
+// The title screen that fills the frame at start and after the about box.
+// It handles no events of its own.
+class frmWelcome : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmWelcome(QWidget* parent = nullptr);
+};

@@ -1,0 +1,148 @@
+#include "MDIForm.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+#include "Services.h"
+#include "Twips.h"
+#include "frmWelcome.h"
+#include "frmlights.h"
+
+MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_module(module)
+    , m_services(services)
+    , m_lamps(LampPictures::applicationFolder())
+    , m_area(new QMdiArea(this)) {
+    setObjectName(QStringLiteral("MDIForm"));
+    setWindowTitle(QStringLiteral("Binary Numbers"));
+    resize(twipsRect(165, 1155, 4680, 3195).size());
+
+    m_area->setObjectName(QStringLiteral("MDIClient"));
+    m_area->setBackground(palette().brush(QPalette::Dark));
+    // Dialog-like children keep their own size beside a maximized one.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(m_area);
+
+    const auto addCommand = [this](const char* name, const QString& caption, void (MDIForm::*onClick)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, onClick] { (this->*onClick)(); });
+        return action;
+    };
+    m_menu.start = addCommand("mnuStart", QStringLiteral("Start"), &MDIForm::mnuStart_Click);
+    m_menu.help = addCommand("mnuHelp", QStringLiteral("Help"), &MDIForm::mnuHelp_Click);
+    m_menu.about = addCommand("mnuAbout", QStringLiteral("About"), &MDIForm::mnuAbout_Click);
+    m_menu.exit = addCommand("mnuExit", QStringLiteral("Exit"), &MDIForm::mnuExit_Click);
+    showMenuOf(nullptr);
+
+    m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm::showMenuOf);
+
+    MDIForm_Load();
+}
+
+// The area activates and deactivates children while it is torn down; the menu
+// bar must not hear of it any more.
+MDIForm::~MDIForm() {
+    disconnect(m_activation);
+}
+
+bool MDIForm::openChild(QPointer<QMdiSubWindow>& handle, const ChildFactory& create, ChildLook look) {
+    if (handle != nullptr) {
+        return false;
+    }
+    std::unique_ptr<QWidget> window = create();
+    QWidget* content = window.get();
+    QMdiSubWindow* sub = m_area->addSubWindow(window.release(), look.flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(content->windowTitle());
+    // A child that destroys its own content takes its frame with it.
+    connect(content, &QObject::destroyed, sub, &QObject::deleteLater);
+    handle = sub;
+    if (look.maximized) {
+        sub->showMaximized();
+    } else {
+        sub->show();
+    }
+    m_area->setActiveSubWindow(sub);
+    return true;
+}
+
+void MDIForm::closeChild(QPointer<QMdiSubWindow>& handle) {
+    QMdiSubWindow* sub = handle.data();
+    if (sub == nullptr) {
+        return;
+    }
+    handle = nullptr;
+    const bool wasActive = m_area->activeSubWindow() == sub;
+    delete sub;
+    // Qt would pick the next child in its own order; the user expects the one in front.
+    const QList<QMdiSubWindow*> stack = m_area->subWindowList(QMdiArea::StackingOrder);
+    if (wasActive || m_area->activeSubWindow() == nullptr) {
+        m_area->setActiveSubWindow(stack.isEmpty() ? nullptr : stack.last());
+    }
+    showMenuOf(m_area->activeSubWindow());
+}
+
+void MDIForm::openWelcome() {
+    openChild(
+        m_children.welcome, [] { return std::make_unique<frmWelcome>(); }, Maximized);
+}
+
+void MDIForm::closeWelcome() {
+    closeChild(m_children.welcome);
+}
+
+void MDIForm::openBoard() {
+    openChild(
+        m_children.board, [this] { return std::make_unique<frmlights>(m_module, m_lamps); }, Maximized);
+}
+
+void MDIForm::closeBoard() {
+    closeChild(m_children.board);
+}
+
+void MDIForm::openHelp() {}
+
+void MDIForm::openAbout() {}
+
+void MDIForm::MDIForm_Load() {
+    openWelcome();
+}
+
+void MDIForm::mnuStart_Click() {
+    openBoard();
+}
+
+void MDIForm::mnuHelp_Click() {
+    openHelp();
+}
+
+void MDIForm::mnuAbout_Click() {
+    closeBoard();
+    openAbout();
+}
+
+// Ends the program at once: no window is asked, nothing more is handled.
+void MDIForm::mnuExit_Click() {
+    QCoreApplication::exit(0);
+}
+
+void MDIForm::showMenuOf(QMdiSubWindow* active) {
+    QList<QAction*> wanted{m_menu.start, m_menu.help, m_menu.about, m_menu.exit};
+    if (active != nullptr && active->widget() != nullptr && !active->widget()->actions().isEmpty()) {
+        wanted = active->widget()->actions();
+    }
+    QMenuBar* bar = menuBar();
+    if (bar->actions() == wanted) {
+        return;
+    }
+    // Removing, not clear(): clear() would delete actions the bar does not own.
+    for (QAction* action : bar->actions()) {
+        bar->removeAction(action);
+    }
+    bar->addActions(wanted);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class LinkLabel;
+class QAction;
+class QLabel;
+class Shell;
+
+// The help page: numbered paragraphs, a web link and the maker's contact lines.
+// Its menu, the one item Exit, is in actions(): the frame shows it in its menu
+// bar in place of its own while this window is active, and closes the window
+// when exitClicked is emitted.
+class frmHelp1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmHelp1(Shell& shell, QWidget* parent = nullptr);
+
+    // The link's address: the maker's page of other programs.
+    static QString LinkAddress();
+
+signals:
+    void exitClicked();
+
+private:
+    void Form_Load();
+
+    LinkLabel* m_link;
+    QLabel* m_paragraph5 = nullptr;
+};

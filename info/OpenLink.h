@@ -5,5 +5,5 @@
 class Shell;
 
 // Hands a web address to the shell. Only http and https addresses go on;
-// anything else is refused and false is returned.
+// anything else is refused, nothing is run and false is returned.
 bool OpenLink(Shell& shell, const std::string& text);

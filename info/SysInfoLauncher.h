@@ -14,12 +14,17 @@ inline constexpr const char* SYSINFO_UNAVAILABLE = "System Information Is Unavai
 // says that it is not there.
 class SysInfoLauncher {
 public:
-    SysInfoLauncher(Registry& registry, ProgramLauncher& launcher, FileTester& files, MessageBoxService& messages);
+    SysInfoLauncher(Registry& registry, ProgramLauncher& launcher, FileTester& files,
+                    MessageBoxService& messages);
 
+    // Starts the tool, or shows the message once; never lets an error out.
     void StartSysInfo();
-    // True and KeyVal set, or false and KeyVal empty.
+    // True and KeyVal set, or false and KeyVal empty. A value that fills the
+    // whole buffer without a NUL throws SysInfoError, after closing the key.
     bool GetKeyValue(Registry::Handle KeyRoot, const std::string& KeyName, const std::string& SubKeyRef,
                      std::string& KeyVal);
+
+    static constexpr std::uint32_t BufferSize = 1024;
 
 private:
     Registry& m_registry;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "FileTester.h"
+#include "ProgramLauncher.h"
+#include "Registry.h"
+#include "Shell.h"
+
+// The real registry, program start and file test of the system the program
+// runs on, and on Windows its shell; the program creates one at start and
+// fills Services from it. Elsewhere the shell comes from the window layer.
+class SystemServices {
+public:
+    SystemServices();
+    ~SystemServices();
+    SystemServices(const SystemServices&) = delete;
+    SystemServices& operator=(const SystemServices&) = delete;
+    SystemServices(SystemServices&&) = delete;
+    SystemServices& operator=(SystemServices&&) = delete;
+
+    [[nodiscard]] Registry& registry() const { return *m_registry; }
+    [[nodiscard]] ProgramLauncher& launcher() const { return *m_launcher; }
+    [[nodiscard]] FileTester& files() const { return *m_files; }
+    // Null where the system's shell is reached through the window layer instead.
+    [[nodiscard]] Shell* shell() const { return m_shell.get(); }
+
+private:
+    std::unique_ptr<Registry> m_registry;
+    std::unique_ptr<ProgramLauncher> m_launcher;
+    std::unique_ptr<FileTester> m_files;
+    std::unique_ptr<Shell> m_shell;
+};

@@ -9,6 +9,11 @@ set(TAVOLIN_MAKER_PHONE "No telephone" CACHE STRING "The maker's telephone numbe
 set(TAVOLIN_MAKER_LEGAL "Tavolin comes with no warranty of any kind." CACHE STRING "One-sentence legal notice")
 set(TAVOLIN_MAKER_WEB_HOST "tavolin.example.org" CACHE STRING "Host of the maker's web pages")
 set(TAVOLIN_MAKER_HOME_PAGE "https://tavolin.example.org/" CACHE STRING "The maker's home page")
+# Reverse-DNS name of the maker's web host plus the program: names the desktop entry, the AppStream
+# file and the icon, and tells the desktop which entry a running window belongs to.
+set(TAVOLIN_APP_ID "org.example.tavolin.Tavolin" CACHE STRING "Application ID for desktop integration")
+set(TAVOLIN_PACKAGE_MAINTAINER "${TAVOLIN_MAKER_NAME} <packages@${TAVOLIN_MAKER_WEB_HOST}>" CACHE STRING
+    "Maintainer named in the Debian package")
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/MakerInfo.h.in ${CMAKE_BINARY_DIR}/generated/MakerInfo.h @ONLY)
 add_library(tavolin_maker INTERFACE)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "DesktopShell.h"
 #include "Fonts.h"
@@ -17,6 +18,12 @@ int main(int argc, char* argv[]) {
                                             .arg(MakerInfo::VersionMajor)
                                             .arg(MakerInfo::VersionMinor)
                                             .arg(MakerInfo::VersionRevision));
+    QApplication::setDesktopFileName(QString::fromUtf8(MakerInfo::AppId));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/tavolin-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
     installFontSubstitutes();
     QuitOnTerminate quitOnTerminate;
 

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Renders tavolin.svg into the PNG sizes of the hicolor icon theme. The PNGs are checked in, so
+# building needs no SVG tool; run this again after changing the SVG.
+set -euo pipefail
+cd "$(dirname "$0")"
+source ../../scripts/setup.sh
+tavolin_install librsvg2-bin
+for size in 16 32 48 64 128 256; do
+    rsvg-convert --width "$size" --height "$size" --output "tavolin-$size.png" tavolin.svg
+done

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Tavolin and its Debian package; prints the package's path.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+tavolin_setup default dpkg-dev >&2
+cpack --config build/CPackConfig.cmake -G DEB -B build/package >&2
+ls build/package/tavolin_*.deb

@@ -48,6 +48,7 @@ frmAbout::frmAbout(const Services& services, std::function<void()> closeWelcome,
     , m_closeWelcome(std::move(closeWelcome))
     , m_sysInfo(services.registry, services.launcher, services.files, services.messages)
     , m_controls{} {
+    setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(ClientSize);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 

@@ -27,6 +27,7 @@ QString maker(const char* text) {
 frmHelp1::frmHelp1(Shell& shell, QWidget* parent)
     : QWidget(parent)
     , m_link(new LinkLabel(shell, this)) {
+    setObjectName(QStringLiteral("frmHelp1"));
     setWindowTitle(QStringLiteral("Help 1 -- General Information"));
     resize(twipsRect(60, 345, 4680, 5370).size());
     QPalette white = palette();

@@ -8,6 +8,8 @@
 
 #include "Services.h"
 #include "Twips.h"
+#include "frmAbout.h"
+#include "frmHelp1.h"
 #include "frmWelcome.h"
 #include "frmlights.h"
 
@@ -78,9 +80,11 @@ void MDIForm::closeChild(QPointer<QMdiSubWindow>& handle) {
     }
     handle = nullptr;
     const bool wasActive = m_area->activeSubWindow() == sub;
+    // Qt would pick the next child in its own order, and raise it, as the child
+    // goes; the user expects the one that was in front.
+    QList<QMdiSubWindow*> stack = m_area->subWindowList(QMdiArea::StackingOrder);
+    stack.removeAll(sub);
     delete sub;
-    // Qt would pick the next child in its own order; the user expects the one in front.
-    const QList<QMdiSubWindow*> stack = m_area->subWindowList(QMdiArea::StackingOrder);
     if (wasActive || m_area->activeSubWindow() == nullptr) {
         m_area->setActiveSubWindow(stack.isEmpty() ? nullptr : stack.last());
     }
@@ -105,9 +109,39 @@ void MDIForm::closeBoard() {
     closeChild(m_children.board);
 }
 
-void MDIForm::openHelp() {}
+void MDIForm::openHelp() {
+    openChild(
+        m_children.help,
+        [this] {
+            auto help = std::make_unique<frmHelp1>(m_services.shell);
+            // Queued: the window must not be destroyed inside its own menu event.
+            connect(
+                help.get(), &frmHelp1::exitClicked, this, [this] { closeChild(m_children.help); },
+                Qt::QueuedConnection);
+            return help;
+        },
+        MaximizedWithControls);
+}
 
-void MDIForm::openAbout() {}
+void MDIForm::openAbout() {
+    const bool opened = openChild(
+        m_children.about,
+        [this] {
+            auto about = std::make_unique<frmAbout>(m_services, [this] { closeWelcome(); });
+            connect(
+                about.get(), &frmAbout::okClicked, this,
+                [this] {
+                    closeChild(m_children.about);
+                    openWelcome();
+                },
+                Qt::QueuedConnection);
+            return about;
+        },
+        Dialog);
+    if (opened) {
+        m_children.about->move(twipsRect(45, 330, 5865, 4125).topLeft());
+    }
+}
 
 void MDIForm::MDIForm_Load() {
     openWelcome();

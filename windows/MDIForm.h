@@ -47,6 +47,10 @@ private:
     };
     // Filled-in child windows with no control box.
     static constexpr ChildLook Maximized{true, Qt::FramelessWindowHint};
+    // Maximized with the standard control box.
+    static constexpr ChildLook MaximizedWithControls{true, {}};
+    // A fixed dialog: a caption, no control box.
+    static constexpr ChildLook Dialog{false, Qt::CustomizeWindowHint | Qt::WindowTitleHint};
 
     using ChildFactory = std::function<std::unique_ptr<QWidget>()>;
 
@@ -73,7 +77,7 @@ private:
     void showMenuOf(QMdiSubWindow* active);
 
     Module1& m_module;
-    [[maybe_unused]] Services& m_services; // for the information windows
+    Services& m_services; // for the information windows
     LampPictures m_lamps;
     QMdiArea* m_area;
     QMetaObject::Connection m_activation;

@@ -103,12 +103,13 @@ void FrameTest::navigation_data() {
         << QStringList{"mnuStart"} << QStringList{welcome, board};
     QTest::newRow("Start twice: one board")
         << QStringList{"mnuStart", "mnuStart"} << QStringList{welcome, board};
-    QTest::newRow("About closes the board") << QStringList{"mnuStart", "mnuAbout"} << QStringList{welcome};
-    QTest::newRow("About with no board") << QStringList{"mnuAbout"} << QStringList{welcome};
+    // The about window closes the welcome window as it loads.
+    QTest::newRow("About closes the board") << QStringList{"mnuStart", "mnuAbout"} << QStringList{"frmAbout"};
+    QTest::newRow("About with no board") << QStringList{"mnuAbout"} << QStringList{"frmAbout"};
     QTest::newRow("Start after About")
-        << QStringList{"mnuStart", "mnuAbout", "mnuStart"} << QStringList{welcome, board};
+        << QStringList{"mnuStart", "mnuAbout", "mnuStart"} << QStringList{"frmAbout", board};
     QTest::newRow("Help leaves the board")
-        << QStringList{"mnuStart", "mnuHelp"} << QStringList{welcome, board};
+        << QStringList{"mnuStart", "mnuHelp"} << QStringList{welcome, board, "frmHelp1"};
 }
 
 void FrameTest::navigation() {

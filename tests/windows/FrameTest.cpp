@@ -201,8 +201,10 @@ void FrameTest::exitEndsTheProgram() {
     program.frame.show();
     program.click("mnuStart");
     QTest::mouseClick(program.switchButton(3), Qt::LeftButton);
-    QMetaObject::invokeMethod(
-        &program.frame, [&program] { program.click("mnuExit"); }, Qt::QueuedConnection);
+    QTimer exitClick;
+    exitClick.setSingleShot(true);
+    connect(&exitClick, &QTimer::timeout, &program.frame, [&program] { program.click("mnuExit"); });
+    exitClick.start(0);
     QCOMPARE(QApplication::exec(), 0);
     // Nothing was asked or closed on the way out.
     QCOMPARE(program.fakes.messages.shown.size(), std::size_t{0});

@@ -1,0 +1,109 @@
+// One switch toggle and one Clear on the real board window, each beside the bare
+// load of the lamp file(s) it reads, and the ratios between them. Runs on Qt's
+// offscreen platform unless another is set.
+#include <QApplication>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "Fonts.h"
+#include "LampPictures.h"
+#include "Module1.h"
+#include "frmlights.h"
+
+namespace {
+
+LampPictures& lamps() {
+    static LampPictures pictures(LampPictures::applicationFolder());
+    return pictures;
+}
+
+void BM_BareLampLoad(benchmark::State& state) {
+    // A toggle reads red.bmp and black.bmp in turn.
+    const QString paths[] = {lamps().pathOf(true), lamps().pathOf(false)};
+    int i = 0;
+    while (state.KeepRunning()) {
+        QPixmap pixmap;
+        benchmark::DoNotOptimize(pixmap.load(paths[i ^= 1], "BMP"));
+    }
+}
+
+void BM_Toggle(benchmark::State& state) {
+    Module1 module;
+    frmlights board(module, lamps());
+    board.show();
+    auto* button = board.findChild<QPushButton*>(QStringLiteral("Command5"));
+    while (state.KeepRunning()) {
+        button->click();
+    }
+}
+
+void BM_32BareDarkLoads(benchmark::State& state) {
+    const QString path = lamps().pathOf(false);
+    while (state.KeepRunning()) {
+        for (int n = 0; n < SwitchCount; ++n) {
+            QPixmap pixmap;
+            benchmark::DoNotOptimize(pixmap.load(path, "BMP"));
+        }
+    }
+}
+
+void BM_Clear(benchmark::State& state) {
+    Module1 module;
+    frmlights board(module, lamps());
+    board.show();
+    auto* clear = board.findChild<QPushButton*>(QStringLiteral("Command33"));
+    while (state.KeepRunning()) {
+        clear->click();
+    }
+}
+
+BENCHMARK(BM_BareLampLoad);
+BENCHMARK(BM_Toggle);
+BENCHMARK(BM_32BareDarkLoads);
+BENCHMARK(BM_Clear);
+
+// Keeps each benchmark's time per iteration for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    installFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto ratio = [&reporter](const char* a, const char* b) {
+        const auto x = reporter.times.find(a);
+        const auto y = reporter.times.find(b);
+        if (x != reporter.times.end() && y != reporter.times.end() && y->second > 0) {
+            std::printf("%-40s %.2f\n", (std::string(a) + " / " + b).c_str(), x->second / y->second);
+        }
+    };
+    std::printf("\nRatios (goal: toggle <= 1.5, Clear <= 1.3)\n");
+    ratio("BM_Toggle", "BM_BareLampLoad");
+    ratio("BM_Clear", "BM_32BareDarkLoads");
+    return 0;
+}

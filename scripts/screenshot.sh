@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png: the frame with the board open and a few lamps lit,
+# drawn under a virtual display. Builds first if needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+tavolin_setup default
+xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/board_screenshot docs/screenshot.png
+echo "Wrote docs/screenshot.png"

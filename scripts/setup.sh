@@ -8,7 +8,7 @@ tavolin_packages=(
     qt6-base-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation2 fontconfig
-    xvfb xauth
+    xvfb xauth x11-utils
 )
 
 # Installs the named Debian packages that are not installed yet.

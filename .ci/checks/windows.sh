@@ -32,11 +32,11 @@ ctest --test-dir "$build" --no-tests=error --verbose >"$log" 2>&1 || status=$?
 # Windows programs end their lines with CR LF.
 tr -d '\r' <"$log" >"$log.txt" && mv "$log.txt" "$log"
 
-ran=$(sed -n 's/^[0-9]*: \[==========\] \([0-9]*\) tests\{0,1\} from .* ran\..*/\1/p' "$log" | paste -sd+ - | bc)
-passed=$(sed -n 's/^[0-9]*: \[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' "$log" | paste -sd+ - | bc)
-if [ "$status" -ne 0 ] || [ -z "$ran" ] || [ "$ran" -eq 0 ] || [ "$ran" != "$passed" ]; then
+ran=$(awk '/^[0-9]+: \[==========\] [0-9]+ tests? from .* ran\./ { n += $3 } END { print n + 0 }' "$log")
+passed=$(awk '/^[0-9]+: \[  PASSED  \] [0-9]+ tests?\./ { n += $5 } END { print n + 0 }' "$log")
+if [ "$status" -ne 0 ] || [ "$ran" -eq 0 ] || [ "$ran" != "$passed" ]; then
     grep -v '^[0-9]*: \[       OK \]\|^[0-9]*: \[ RUN      \]' "$log" || true
-    echo "Windows tests under Wine: FAILED (ctest status $status, ${passed:-0} of ${ran:-0} passed)"
+    echo "Windows tests under Wine: FAILED (ctest status $status, $passed of $ran passed)"
     exit 1
 fi
 grep -E '^[0-9]+/[0-9]+ Test +#' "$log"

@@ -1,10 +1,10 @@
 # The maker's texts and addresses, fixed when the program is built. Change them with
 # -DTAVOLIN_MAKER_NAME=... and friends; they reach the code through MakerInfo.h.
-set(TAVOLIN_MAKER_NOTICE "A free program of the Tavolin project" CACHE STRING "Notice line on the welcome and about windows")
-set(TAVOLIN_MAKER_CREDIT "Made by the Tavolin developers" CACHE STRING "Credit line on the welcome window")
+set(TAVOLIN_MAKER_NOTICE "Free software from Tavolin" CACHE STRING "Notice line on the welcome and about windows")
+set(TAVOLIN_MAKER_CREDIT "By the Tavolin team" CACHE STRING "Credit line on the welcome window")
 set(TAVOLIN_MAKER_NAME "The Tavolin project" CACHE STRING "The maker's name")
 set(TAVOLIN_MAKER_STREET "No postal address" CACHE STRING "The maker's street address")
-set(TAVOLIN_MAKER_CITY "Questions go through the home page" CACHE STRING "The maker's city line")
+set(TAVOLIN_MAKER_CITY "Web only" CACHE STRING "The maker's city line")
 set(TAVOLIN_MAKER_PHONE "No telephone" CACHE STRING "The maker's telephone number")
 set(TAVOLIN_MAKER_LEGAL "Tavolin comes with no warranty of any kind." CACHE STRING "One-sentence legal notice")
 set(TAVOLIN_MAKER_WEB_HOST "tavolin.example.org" CACHE STRING "Host of the maker's web pages")

@@ -40,4 +40,4 @@ if [ "$status" -ne 0 ] || [ "$ran" -eq 0 ] || [ "$ran" != "$passed" ]; then
     exit 1
 fi
 grep -E '^[0-9]+/[0-9]+ Test +#' "$log"
-echo "Windows tests under Wine: all $passed passed"
+echo "windows: $passed passed, 0 failed"

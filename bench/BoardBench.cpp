@@ -28,8 +28,7 @@ void BM_BareLampLoad(benchmark::State& state) {
     const QString paths[] = {lamps().pathOf(true), lamps().pathOf(false)};
     int i = 0;
     while (state.KeepRunning()) {
-        QPixmap pixmap;
-        benchmark::DoNotOptimize(pixmap.load(paths[i ^= 1], "BMP"));
+        benchmark::DoNotOptimize(LampPictures::readFile(paths[i ^= 1]));
     }
 }
 
@@ -47,8 +46,7 @@ void BM_32BareDarkLoads(benchmark::State& state) {
     const QString path = lamps().pathOf(false);
     while (state.KeepRunning()) {
         for (int n = 0; n < SwitchCount; ++n) {
-            QPixmap pixmap;
-            benchmark::DoNotOptimize(pixmap.load(path, "BMP"));
+            benchmark::DoNotOptimize(LampPictures::readFile(path));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "LampPictures.h"
 
 #include <QCoreApplication>
+#include <QImage>
 
 #include <utility>
 
@@ -19,14 +20,22 @@ QPixmap LampPictures::builtIn(bool lit) {
     return QPixmap(lit ? QStringLiteral(":/lamps/lit.bmp") : QStringLiteral(":/lamps/dark.bmp"));
 }
 
+QPixmap LampPictures::readFile(const QString& path) {
+    QImage image;
+    if (!image.load(path, "BMP")) {
+        return {};
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
 QString LampPictures::pathOf(bool lit) const {
     return m_folder + QLatin1Char('/') + fileName(lit);
 }
 
 QPixmap LampPictures::picture(bool lit) {
     const QString path = pathOf(lit);
-    QPixmap pixmap;
-    if (pixmap.load(path, "BMP")) {
+    QPixmap pixmap = readFile(path);
+    if (!pixmap.isNull()) {
         return pixmap;
     }
     if (!m_reported.contains(path)) {

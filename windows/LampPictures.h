@@ -16,6 +16,9 @@ public:
     static QString applicationFolder();
     static QString fileName(bool lit);
     static QPixmap builtIn(bool lit);
+    // The file as it is on disk now, or a null pixmap. Unlike QPixmap::load, which
+    // answers from QPixmapCache while a file keeps its time stamp and size.
+    static QPixmap readFile(const QString& path);
 
     [[nodiscard]] QString pathOf(bool lit) const;
     QPixmap picture(bool lit);

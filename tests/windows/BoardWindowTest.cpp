@@ -79,6 +79,7 @@ private slots:
     void clickTwiceSwitchesBackOff();
     void clearDarkensEveryLampFromItsFile();
     void reopeningResetsTheBoard();
+    void lampFileIsReadAnewAtEveryFlip();
     void unreadableLampFallsBackToBuiltIn_data();
     void unreadableLampFallsBackToBuiltIn();
     void readoutFontsResolveToMetricFaces();
@@ -251,6 +252,21 @@ void BoardWindowTest::reopeningResetsTheBoard() {
 
     QTest::mouseClick(board.button(4), Qt::LeftButton);
     QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 8"));
+}
+
+// A lamp file replaced while the program runs shows at the next flip, even with the
+// same size and time stamp to the second.
+void BoardWindowTest::lampFileIsReadAnewAtEveryFlip() {
+    Board board;
+    board.open();
+    QTest::mouseClick(board.button(1), Qt::LeftButton);
+    QCOMPARE(board.lamp(1), LitFile);
+
+    const QImage replaced = plain(Qt::yellow);
+    QVERIFY(replaced.save(board.folder.filePath(QStringLiteral("red.bmp")), "BMP"));
+    QTest::mouseClick(board.button(2), Qt::LeftButton);
+    QCOMPARE(board.lamp(2), replaced);
+    QCOMPARE(board.lamp(1), LitFile);
 }
 
 void BoardWindowTest::unreadableLampFallsBackToBuiltIn_data() {

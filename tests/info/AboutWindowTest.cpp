@@ -177,8 +177,8 @@ void AboutWindowTest::sysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
 }
 
 void AboutWindowTest::sysInfoStartsTheToolFound() {
-    m_fakes->registry.values["SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"]["PATH"] =
-        "/usr/bin/tool with blanks";
+    m_fakes->registry.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                              "/usr/bin/tool with blanks");
     const auto about = makeAbout();
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     QCOMPARE(m_fakes->launcher.started, std::vector<std::string>{"/usr/bin/tool with blanks"});

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "FakeServices.h"
 #include "Fonts.h"
+#include "FrameDriver.h"
 #include "MDIForm.h"
 #include "Module1.h"
 #include "SysInfoLauncher.h"
@@ -16,68 +16,6 @@
 // The help and about windows inside the running frame, on fake services.
 class InfoNavigationTest : public QObject {
     Q_OBJECT
-
-private:
-    struct Program {
-        FakeServices fakes;
-        Module1 module;
-        MDIForm frame{module, fakes.services};
-
-        // A frame menu item, "window:item" for a control or menu item of an open child,
-        // or "activate:window" for a click that brings an open child to the front.
-        void click(const QString& what) {
-            const QStringList parts = what.split(QLatin1Char(':'));
-            if (parts.front() == QLatin1String("activate")) {
-                QVERIFY2(sub(parts.back()) != nullptr, qPrintable(what));
-                frame.area()->setActiveSubWindow(sub(parts.back()));
-                return;
-            }
-            QObject* owner = parts.size() == 2 ? child(parts.front()) : &frame;
-            QVERIFY2(owner != nullptr, qPrintable(what));
-            if (auto* button = owner->findChild<QPushButton*>(parts.back())) {
-                QTest::mouseClick(button, Qt::LeftButton);
-            } else {
-                auto* action = owner->findChild<QAction*>(parts.back());
-                QVERIFY2(action != nullptr, qPrintable(what));
-                QVERIFY2(frame.menuBar()->actions().contains(action),
-                         qPrintable(what + " is not in the menu bar"));
-                action->trigger();
-            }
-            settle();
-        }
-        // Runs what the event loop would: the frame's queued calls, then the deletions.
-        static void settle() {
-            QCoreApplication::processEvents();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        [[nodiscard]] QWidget* child(const QString& name) const {
-            for (QMdiSubWindow* sub : frame.area()->subWindowList()) {
-                if (sub->widget()->objectName() == name) {
-                    return sub->widget();
-                }
-            }
-            return nullptr;
-        }
-        [[nodiscard]] QMdiSubWindow* sub(const QString& name) const {
-            QWidget* widget = child(name);
-            return widget != nullptr ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
-        }
-        // The object names of the open children, front last.
-        [[nodiscard]] QStringList open() const {
-            QStringList names;
-            for (QMdiSubWindow* each : frame.area()->subWindowList(QMdiArea::StackingOrder)) {
-                names << each->widget()->objectName();
-            }
-            return names;
-        }
-        [[nodiscard]] QStringList menu() const {
-            QStringList captions;
-            for (QAction* action : frame.menuBar()->actions()) {
-                captions << action->text();
-            }
-            return captions;
-        }
-    };
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
@@ -124,18 +62,12 @@ void InfoNavigationTest::navigation_data() {
 void InfoNavigationTest::navigation() {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, open);
-    Program program;
-    program.frame.show();
-    for (const QString& click : clicks) {
-        program.click(click);
-    }
     // The board may be open behind the about window only when Start came after About.
-    QCOMPARE(program.open(), open);
-    QCOMPARE(program.frame.area()->activeSubWindow()->widget()->objectName(), open.last());
+    FrameDriver::checkNavigation(clicks, open);
 }
 
 void InfoNavigationTest::helpMenuStandsInTheMenuBarWhileHelpIsActive() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuHelp");
     QMdiSubWindow* help = program.sub("frmHelp1");
@@ -157,13 +89,11 @@ void InfoNavigationTest::helpMenuStandsInTheMenuBarWhileHelpIsActive() {
 }
 
 void InfoNavigationTest::helpExitKeepsTheBoardAsItWas() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuStart");
     for (const int n : {3, 17}) {
-        QTest::mouseClick(
-            program.child("frmlights")->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n)),
-            Qt::LeftButton);
+        QTest::mouseClick(program.switchButton(n), Qt::LeftButton);
     }
     program.click("mnuHelp");
     program.click("frmHelp1:mnuExit");
@@ -174,11 +104,11 @@ void InfoNavigationTest::helpExitKeepsTheBoardAsItWas() {
 }
 
 void InfoNavigationTest::helpCloseButtonIsLikeExit() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuHelp");
     QVERIFY(program.sub("frmHelp1")->close());
-    Program::settle();
+    FrameDriver::settle();
     QCOMPARE(program.open(), QStringList{"frmWelcome"});
     QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
     program.click("mnuHelp");
@@ -186,7 +116,7 @@ void InfoNavigationTest::helpCloseButtonIsLikeExit() {
 }
 
 void InfoNavigationTest::aboutIsAFixedDialogBesideAMaximizedChild() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuHelp");
     program.click("activate:frmWelcome");
@@ -210,7 +140,7 @@ void InfoNavigationTest::aboutIsAFixedDialogBesideAMaximizedChild() {
 }
 
 void InfoNavigationTest::aboutOpensWithFocusOnOkAndEscapeBringsWelcomeBack() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
     program.click("mnuAbout");
@@ -221,7 +151,7 @@ void InfoNavigationTest::aboutOpensWithFocusOnOkAndEscapeBringsWelcomeBack() {
 }
 
 void InfoNavigationTest::sysInfoWithNothingFoundShowsOneMessageAndAboutStays() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuAbout");
     program.click("frmAbout:cmdSysInfo");
@@ -243,7 +173,7 @@ void InfoNavigationTest::linksInTheFrameReachTheShell_data() {
 void InfoNavigationTest::linksInTheFrameReachTheShell() {
     QFETCH(QString, menuItem);
     QFETCH(QString, window);
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click(menuItem);
     auto* link = program.child(window)->findChild<QLabel*>(QStringLiteral("lblLink"));

@@ -11,7 +11,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include "CountingMessageBox.h"
+#include "FakeServices.h"
 #include "PosixFileTester.h"
 #include "PosixLauncher.h"
 #include "PosixRegistry.h"
@@ -245,7 +245,7 @@ TEST(PosixSysInfoTest, StartsTheToolFoundOnThePath) {
     PosixRegistry registry((temp.path() / "tool folder").string(), Tools);
     PosixLauncher launcher;
     PosixFileTester files;
-    CountingMessageBox messages;
+    FakeMessages messages;
 
     SysInfoLauncher(registry, launcher, files, messages).StartSysInfo();
 
@@ -258,7 +258,7 @@ TEST(PosixSysInfoTest, SaysSoOnceWhenNoToolIsThere) {
     PosixRegistry registry(temp.path().string(), Tools);
     PosixLauncher launcher;
     PosixFileTester files;
-    CountingMessageBox messages;
+    FakeMessages messages;
 
     SysInfoLauncher(registry, launcher, files, messages).StartSysInfo();
 

@@ -1,17 +1,12 @@
 #include <cstdint>
-#include <cstring>
-#include <map>
 #include <optional>
 #include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "CountingMessageBox.h"
-#include "FileTester.h"
-#include "ProgramLauncher.h"
+#include "FakeServices.h"
 #include "Registry.h"
 #include "SysInfoError.h"
 #include "SysInfoLauncher.h"
@@ -23,98 +18,12 @@ const std::string FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 const std::string ToolPath = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
 const std::string Folder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
 
-struct StoredValue {
-    std::uint32_t type = Registry::TypeText;
-    std::string bytes; // exactly what the registry holds, terminating NUL included when there is one
-};
-
-StoredValue Text(const std::string& text) {
-    return {Registry::TypeText, text + '\0'};
-}
-
-StoredValue Number(std::uint32_t number) {
-    std::string bytes(4, '\0');
-    for (std::size_t i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<char>((number >> (8U * i)) & 0xFFU);
-    }
-    return {Registry::TypeNumber, bytes};
-}
-
-// Answers like advapi32 from a table of keys, and remembers every call.
-class FakeRegistry : public Registry {
-public:
-    long OpenKey(Handle root, const std::string& keyName, std::uint32_t access, Handle& key) override {
-        asked.push_back(keyName);
-        accesses.push_back(access);
-        if (root != LocalMachine || keys.count(keyName) == 0) {
-            return FileNotFound;
-        }
-        key = nextHandle++;
-        open.emplace(key, keyName);
-        ++opens;
-        return Success;
-    }
-
-    long QueryValue(Handle key, const std::string& valueName, std::uint32_t& type, char* buffer,
-                    std::uint32_t& size) override {
-        const auto handle = open.find(key);
-        if (handle == open.end()) {
-            return 6; // ERROR_INVALID_HANDLE
-        }
-        const auto& values = keys.at(handle->second);
-        const auto value = values.find(valueName);
-        if (value == values.end()) {
-            return FileNotFound;
-        }
-        const auto needed = static_cast<std::uint32_t>(value->second.bytes.size());
-        type = value->second.type;
-        if (needed > size) {
-            size = needed;
-            return 234; // ERROR_MORE_DATA
-        }
-        std::memcpy(buffer, value->second.bytes.data(), needed);
-        size = needed;
-        return Success;
-    }
-
-    long CloseKey(Handle key) override {
-        ++closes;
-        return open.erase(key) == 1 ? Success : 6;
-    }
-
-    std::map<std::string, std::map<std::string, StoredValue>> keys;
-    std::vector<std::string> asked{};
-    std::vector<std::uint32_t> accesses;
-    std::map<Handle, std::string> open;
-    int opens = 0;
-    int closes = 0;
-    Handle nextHandle = 0x100;
-};
-
-class FakeLauncher : public ProgramLauncher {
-public:
-    bool Start(const std::string& path) override {
-        started.push_back(path);
-        return starts;
-    }
-
-    std::vector<std::string> started;
-    bool starts = true;
-};
-
-class FakeFiles : public FileTester {
-public:
-    bool FileExists(const std::string& path) override { return files.count(path) == 1; }
-
-    std::set<std::string> files;
-};
-
 class SysInfoFixture {
 protected:
     FakeRegistry registry;
     FakeLauncher launcher;
     FakeFiles files;
-    CountingMessageBox messages;
+    FakeMessages messages;
     SysInfoLauncher sysInfo{registry, launcher, files, messages};
 
     void expectEveryKeyClosed() const {
@@ -158,7 +67,7 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessageOnce) {
         registry.keys[FolderKey]["MSINFO"] = *c.toolFolder;
     }
     if (c.toolFileThere) {
-        files.files.insert(Folder + "\\MSINFO32.EXE");
+        files.existing.insert(Folder + "\\MSINFO32.EXE");
     }
     launcher.starts = c.starts;
 
@@ -288,7 +197,7 @@ TEST(GetKeyValueErrors, ValueWithoutNulThrowsAfterClosingTheKey) {
     FakeRegistry registry;
     FakeLauncher launcher;
     FakeFiles files;
-    CountingMessageBox messages;
+    FakeMessages messages;
     SysInfoLauncher sysInfo(registry, launcher, files, messages);
     registry.keys["SOFTWARE\\Tests"]["Value"] = StoredValue{Registry::TypeText, Full};
     std::string keyVal;
@@ -304,7 +213,7 @@ TEST(GetKeyValueErrors, OpensReadOnly) {
     FakeRegistry registry;
     FakeLauncher launcher;
     FakeFiles files;
-    CountingMessageBox messages;
+    FakeMessages messages;
     SysInfoLauncher sysInfo(registry, launcher, files, messages);
     registry.keys["SOFTWARE\\Tests"]["Value"] = Text("v");
     std::string keyVal;

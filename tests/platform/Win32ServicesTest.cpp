@@ -12,7 +12,7 @@
 
 #include <windows.h>
 
-#include "CountingMessageBox.h"
+#include "FakeServices.h"
 #include "SysInfoError.h"
 #include "SysInfoLauncher.h"
 #include "TestFiles.h"
@@ -152,7 +152,7 @@ protected:
     CountingRegistry registry;
     Win32Launcher launcher;
     Win32FileTester files;
-    CountingMessageBox messages;
+    FakeMessages messages;
     SysInfoLauncher sysInfo{registry, launcher, files, messages};
 };
 
@@ -207,7 +207,7 @@ TEST(RegistryKeyTest, MissingKeyIsFalseAndEmpty) {
     CountingRegistry registry;
     Win32Launcher launcher;
     Win32FileTester files;
-    CountingMessageBox messages;
+    FakeMessages messages;
     SysInfoLauncher sysInfo(registry, launcher, files, messages);
     std::string keyVal = "before";
 
@@ -263,7 +263,7 @@ protected:
     CountingRegistry registry;
     RecordingLauncher launcher;
     Win32FileTester files;
-    CountingMessageBox messages;
+    FakeMessages messages;
 };
 
 TEST_P(SysInfoPlacesTest, StartsTheToolFromTheRightPlace) {

@@ -10,62 +10,15 @@
 
 #include <memory>
 
-#include "FakeServices.h"
 #include "Fonts.h"
+#include "FrameDriver.h"
 #include "MDIForm.h"
 #include "MakerInfo.h"
 #include "Module1.h"
 #include "frmWelcome.h"
 
-namespace {
-
-// The object names of the open children, front last.
-QStringList openChildren(const MDIForm& frame) {
-    QStringList names;
-    for (QMdiSubWindow* sub : frame.area()->subWindowList(QMdiArea::StackingOrder)) {
-        names << sub->widget()->objectName();
-    }
-    return names;
-}
-
-QStringList menuCaptions(MDIForm& frame) {
-    QStringList captions;
-    for (QAction* action : frame.menuBar()->actions()) {
-        captions << action->text();
-    }
-    return captions;
-}
-
-} // namespace
-
 class FrameTest : public QObject {
     Q_OBJECT
-
-private:
-    struct Program {
-        FakeServices fakes;
-        Module1 module;
-        MDIForm frame{module, fakes.services};
-
-        void click(const QString& menuItem) {
-            auto* action = frame.findChild<QAction*>(menuItem);
-            QVERIFY2(action != nullptr, qPrintable(menuItem));
-            QVERIFY(frame.menuBar()->actions().contains(action));
-            action->trigger();
-        }
-        [[nodiscard]] QWidget* child(const QString& name) const {
-            QWidget* found = nullptr;
-            for (QMdiSubWindow* sub : frame.area()->subWindowList()) {
-                if (sub->widget()->objectName() == name) {
-                    found = sub->widget();
-                }
-            }
-            return found;
-        }
-        [[nodiscard]] QPushButton* switchButton(int n) const {
-            return child("frmlights")->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
-        }
-    };
 
 private slots:
     void initTestCase() { installFontSubstitutes(); }
@@ -85,9 +38,9 @@ private slots:
 };
 
 void FrameTest::frameHasItsDesign() {
-    Program program;
+    FrameDriver program;
     QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers"));
-    QCOMPARE(menuCaptions(program.frame), QStringList({"Start", "Help", "About", "Exit"}));
+    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
     for (QAction* action : program.frame.menuBar()->actions()) {
         QCOMPARE(action->menu(), nullptr);
     }
@@ -115,17 +68,11 @@ void FrameTest::navigation_data() {
 void FrameTest::navigation() {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, open);
-    Program program;
-    program.frame.show();
-    for (const QString& click : clicks) {
-        program.click(click);
-    }
-    QCOMPARE(openChildren(program.frame), open);
-    QCOMPARE(program.frame.area()->activeSubWindow()->widget()->objectName(), open.last());
+    FrameDriver::checkNavigation(clicks, open);
 }
 
 void FrameTest::startTwiceKeepsTheBoardAndItsSwitches() {
-    Program program;
+    FrameDriver program;
     program.click("mnuStart");
     QWidget* board = program.child("frmlights");
     QTest::mouseClick(program.switchButton(6), Qt::LeftButton);
@@ -136,7 +83,7 @@ void FrameTest::startTwiceKeepsTheBoardAndItsSwitches() {
 }
 
 void FrameTest::openingAnOpenChildDoesNotRaiseIt() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuStart");
     auto* welcome = qobject_cast<QMdiSubWindow*>(program.child("frmWelcome")->parentWidget());
@@ -146,12 +93,12 @@ void FrameTest::openingAnOpenChildDoesNotRaiseIt() {
 }
 
 void FrameTest::reopenedBoardStartsCleared() {
-    Program program;
+    FrameDriver program;
     program.click("mnuStart");
     QTest::mouseClick(program.switchButton(1), Qt::LeftButton);
     QTest::mouseClick(program.switchButton(20), Qt::LeftButton);
     QPointer<QWidget> first = program.child("frmlights");
-    program.click("mnuAbout");
+    program.press("mnuAbout");
     QVERIFY(first.isNull()); // closing destroys it at once
     program.click("mnuStart");
     for (int n = 1; n <= SwitchCount; ++n) {
@@ -163,7 +110,7 @@ void FrameTest::reopenedBoardStartsCleared() {
 }
 
 void FrameTest::boardOpensMaximizedWithFocusOnSwitchOne() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
     program.click("mnuStart");
@@ -174,7 +121,7 @@ void FrameTest::boardOpensMaximizedWithFocusOnSwitchOne() {
 }
 
 void FrameTest::childWithItsOwnMenuShowsItWhileActive() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuStart");
     auto own = std::make_unique<QWidget>();
@@ -187,17 +134,17 @@ void FrameTest::childWithItsOwnMenuShowsItWhileActive() {
 
     program.frame.area()->setActiveSubWindow(
         qobject_cast<QMdiSubWindow*>(program.child("frmlights")->parentWidget()));
-    QCOMPARE(menuCaptions(program.frame), QStringList({"Start", "Help", "About", "Exit"}));
+    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
 
     program.frame.area()->setActiveSubWindow(sub);
     QCOMPARE(program.frame.menuBar()->actions(), QList<QAction*>{exit});
     delete sub;
-    QCOMPARE(menuCaptions(program.frame), QStringList({"Start", "Help", "About", "Exit"}));
+    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
     QVERIFY(program.frame.findChild<QAction*>("mnuStart") != nullptr);
 }
 
 void FrameTest::exitEndsTheProgram() {
-    Program program;
+    FrameDriver program;
     program.frame.show();
     program.click("mnuStart");
     QTest::mouseClick(program.switchButton(3), Qt::LeftButton);

@@ -1,0 +1,98 @@
+#pragma once
+
+// Drives the whole frame as a user would, on fake services. Qt tests only.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStringList>
+#include <QtTest>
+
+#include "FakeServices.h"
+#include "MDIForm.h"
+#include "Module1.h"
+
+struct FrameDriver {
+    FakeServices fakes;
+    Module1 module;
+    MDIForm frame{module, fakes.services};
+
+    // A frame menu item, "window:item" for a control or menu item of an open child,
+    // or "activate:window" for a click that brings an open child to the front.
+    // Then runs what the event loop would after the click.
+    void click(const QString& what) {
+        press(what);
+        settle();
+    }
+    // The click alone, for checks of what happens at once, before any queued call.
+    void press(const QString& what) {
+        const QStringList parts = what.split(QLatin1Char(':'));
+        if (parts.front() == QLatin1String("activate")) {
+            QVERIFY2(sub(parts.back()) != nullptr, qPrintable(what));
+            frame.area()->setActiveSubWindow(sub(parts.back()));
+            return;
+        }
+        QObject* owner = parts.size() == 2 ? child(parts.front()) : &frame;
+        QVERIFY2(owner != nullptr, qPrintable(what));
+        if (auto* button = owner->findChild<QPushButton*>(parts.back())) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            auto* action = owner->findChild<QAction*>(parts.back());
+            QVERIFY2(action != nullptr, qPrintable(what));
+            QVERIFY2(frame.menuBar()->actions().contains(action),
+                     qPrintable(what + " is not in the menu bar"));
+            action->trigger();
+        }
+    }
+    // Runs what the event loop would: the frame's queued calls, then the deletions.
+    static void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    [[nodiscard]] QWidget* child(const QString& name) const {
+        for (QMdiSubWindow* each : frame.area()->subWindowList()) {
+            if (each->widget()->objectName() == name) {
+                return each->widget();
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] QMdiSubWindow* sub(const QString& name) const {
+        QWidget* widget = child(name);
+        return widget != nullptr ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+    }
+    // The object names of the open children, front last.
+    [[nodiscard]] QStringList open() const {
+        QStringList names;
+        for (QMdiSubWindow* each : frame.area()->subWindowList(QMdiArea::StackingOrder)) {
+            names << each->widget()->objectName();
+        }
+        return names;
+    }
+    [[nodiscard]] QStringList menu() const {
+        QStringList captions;
+        for (QAction* action : frame.menuBar()->actions()) {
+            captions << action->text();
+        }
+        return captions;
+    }
+    // Clicks through a shown frame, then compares the open children, front last,
+    // the last one being the active one.
+    static void checkNavigation(const QStringList& clicks, const QStringList& open) {
+        FrameDriver program;
+        program.frame.show();
+        for (const QString& click : clicks) {
+            program.click(click);
+        }
+        QCOMPARE(program.open(), open);
+        QCOMPARE(program.frame.area()->activeSubWindow()->widget()->objectName(), open.last());
+    }
+    // Switch n of the open board.
+    [[nodiscard]] QPushButton* switchButton(int n) const {
+        return child(QStringLiteral("frmlights"))
+            ->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
+    }
+};

@@ -13,11 +13,4 @@ public:
     virtual void SetSwitchCaption(int n, std::string_view text) = 0;
     virtual void SetLamp(int n, bool lit) = 0;
     virtual void SetReadoutText(Readout readout, std::string_view text) = 0;
-
-protected:
-    BoardView() = default;
-    BoardView(const BoardView&) = default;
-    BoardView& operator=(const BoardView&) = default;
-    BoardView(BoardView&&) = default;
-    BoardView& operator=(BoardView&&) = default;
 };

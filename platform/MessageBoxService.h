@@ -7,11 +7,4 @@ class MessageBoxService {
 public:
     virtual ~MessageBoxService() = default;
     virtual void ShowMessage(const std::string& text) = 0;
-
-protected:
-    MessageBoxService() = default;
-    MessageBoxService(const MessageBoxService&) = default;
-    MessageBoxService& operator=(const MessageBoxService&) = default;
-    MessageBoxService(MessageBoxService&&) = default;
-    MessageBoxService& operator=(MessageBoxService&&) = default;
 };

@@ -9,11 +9,4 @@ public:
     virtual ~ProgramLauncher() = default;
     // False when the program could not be started.
     [[nodiscard]] virtual bool Start(const std::string& path) = 0;
-
-protected:
-    ProgramLauncher() = default;
-    ProgramLauncher(const ProgramLauncher&) = default;
-    ProgramLauncher& operator=(const ProgramLauncher&) = default;
-    ProgramLauncher(ProgramLauncher&&) = default;
-    ProgramLauncher& operator=(ProgramLauncher&&) = default;
 };

@@ -22,11 +22,4 @@ public:
     virtual long QueryValue(Handle key, const std::string& valueName, std::uint32_t& type, char* buffer,
                             std::uint32_t& size) = 0;
     virtual long CloseKey(Handle key) = 0;
-
-protected:
-    Registry() = default;
-    Registry(const Registry&) = default;
-    Registry& operator=(const Registry&) = default;
-    Registry(Registry&&) = default;
-    Registry& operator=(Registry&&) = default;
 };

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-tavolin_setup default dpkg-dev >&2
+tavolin_setup default dpkg-dev file >&2
 cpack --config build/CPackConfig.cmake -G DEB -B build/package >&2
 ls build/package/tavolin_*.deb

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/setup.sh
-tavolin_install desktop-file-utils appstream dpkg-dev xvfb xauth python3-xlib
+tavolin_install desktop-file-utils appstream dpkg-dev file xvfb xauth python3-xlib
 sudo=()
 [ "$(id -u)" -ne 0 ] && sudo=(sudo)
 

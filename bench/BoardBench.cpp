@@ -11,10 +11,10 @@
 #include <map>
 #include <string>
 
-#include "Fonts.h"
-#include "LampPictures.h"
-#include "Module1.h"
-#include "frmlights.h"
+#include "face/qt/Fonts.h"
+#include "face/qt/LampPictures.h"
+#include "board/Module1.h"
+#include "face/qt/frmlights.h"
 
 namespace {
 

@@ -8,13 +8,14 @@
 
 #include <cstdio>
 
-#include "DesktopShell.h"
-#include "Fonts.h"
-#include "MDIForm.h"
-#include "Module1.h"
-#include "QtMessageBox.h"
-#include "Services.h"
-#include "SystemServices.h"
+#include "platform/qt/DesktopShell.h"
+#include "face/qt/Fonts.h"
+#include "face/qt/MDIForm.h"
+#include "board/Module1.h"
+#include "forms/MakerInfo.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/Services.h"
+#include "platform/SystemServices.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     }
     installFontSubstitutes();
     SystemServices system;
-    QtMessageBox messages;
+    QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle));
     DesktopShell desktopShell;
     Services services{system.registry(), system.launcher(), system.files(), messages, desktopShell};
 

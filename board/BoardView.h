@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Readout.h"
+#include "board/Readout.h"
 
 // What the board logic needs from whatever shows the board: the board window,
 // or a recording fake in the tests. Switch numbers run from 1 to 32.

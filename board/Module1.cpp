@@ -1,9 +1,9 @@
-#include "Module1.h"
+#include "board/Module1.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "BoardView.h"
+#include "board/BoardView.h"
 
 namespace {
 

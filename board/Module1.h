@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "BoardState.h"
+#include "board/BoardState.h"
 
 class BoardView;
 

@@ -15,6 +15,6 @@ set(TAVOLIN_APP_ID "org.example.tavolin.Tavolin" CACHE STRING "Application ID fo
 set(TAVOLIN_PACKAGE_MAINTAINER "${TAVOLIN_MAKER_NAME} <packages@${TAVOLIN_MAKER_WEB_HOST}>" CACHE STRING
     "Maintainer named in the Debian package")
 
-configure_file(${CMAKE_CURRENT_LIST_DIR}/MakerInfo.h.in ${CMAKE_BINARY_DIR}/generated/MakerInfo.h @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/MakerInfo.h.in ${CMAKE_BINARY_DIR}/generated/forms/MakerInfo.h @ONLY)
 add_library(tavolin_maker INTERFACE)
 target_include_directories(tavolin_maker INTERFACE ${CMAKE_BINARY_DIR}/generated)

@@ -1,11 +1,11 @@
-#include "OpenLink.h"
+#include "info/OpenLink.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "SysInfoLauncher.h"
+#include "info/SysInfoLauncher.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "FileTester.h"
-#include "MessageBoxService.h"
-#include "ProgramLauncher.h"
-#include "SysInfoError.h"
+#include "platform/FileTester.h"
+#include "platform/MessageBoxService.h"
+#include "platform/ProgramLauncher.h"
+#include "info/SysInfoError.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 class FileTester;
 class MessageBoxService;

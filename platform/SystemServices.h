@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "FileTester.h"
-#include "ProgramLauncher.h"
-#include "Registry.h"
-#include "Shell.h"
+#include "platform/FileTester.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
 
 // The real registry, program start and file test of the system the program
 // runs on, and on Windows its shell; the program creates one at start and

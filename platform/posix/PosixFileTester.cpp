@@ -1,4 +1,4 @@
-#include "PosixFileTester.h"
+#include "platform/posix/PosixFileTester.h"
 
 #include <sys/stat.h>
 

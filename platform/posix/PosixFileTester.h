@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileTester.h"
+#include "platform/FileTester.h"
 
 // A file exists when the path names a regular file (a folder does not count).
 class PosixFileTester : public FileTester {

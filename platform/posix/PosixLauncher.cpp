@@ -1,4 +1,4 @@
-#include "PosixLauncher.h"
+#include "platform/posix/PosixLauncher.h"
 
 #include <cerrno>
 #include <spawn.h>

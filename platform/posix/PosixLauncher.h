@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramLauncher.h"
+#include "platform/ProgramLauncher.h"
 
 // Starts a program by its exact path with posix_spawn: no shell, no search,
 // no splitting at blanks. The program gets its path as its only argument and

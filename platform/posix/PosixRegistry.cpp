@@ -1,4 +1,4 @@
-#include "PosixRegistry.h"
+#include "platform/posix/PosixRegistry.h"
 
 #include <algorithm>
 #include <cctype>

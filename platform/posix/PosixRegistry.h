@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 // Stands in for the Windows registry where there is none. It knows one key,
 // the one that names the system information tool, and answers its "PATH"

@@ -1,8 +1,8 @@
-#include "SystemServices.h"
+#include "platform/SystemServices.h"
 
-#include "PosixFileTester.h"
-#include "PosixLauncher.h"
-#include "PosixRegistry.h"
+#include "platform/posix/PosixFileTester.h"
+#include "platform/posix/PosixLauncher.h"
+#include "platform/posix/PosixRegistry.h"
 
 SystemServices::SystemServices()
     : m_registry(std::make_unique<PosixRegistry>())

@@ -1,9 +1,9 @@
-#include "SystemServices.h"
+#include "platform/SystemServices.h"
 
-#include "Win32FileTester.h"
-#include "Win32Launcher.h"
-#include "Win32Registry.h"
-#include "Win32Shell.h"
+#include "platform/win32/Win32FileTester.h"
+#include "platform/win32/Win32Launcher.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32Shell.h"
 
 SystemServices::SystemServices()
     : m_registry(std::make_unique<Win32Registry>())

@@ -1,4 +1,4 @@
-#include "Win32FileTester.h"
+#include "platform/win32/Win32FileTester.h"
 
 #include <windows.h>
 

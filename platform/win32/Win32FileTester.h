@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileTester.h"
+#include "platform/FileTester.h"
 
 // A file exists when the path names something that is not a folder.
 class Win32FileTester : public FileTester {

@@ -1,4 +1,4 @@
-#include "Win32Launcher.h"
+#include "platform/win32/Win32Launcher.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProgramLauncher.h"
+#include "platform/ProgramLauncher.h"
 
 // Starts a program with CreateProcessA, naming the file itself so that a path
 // with blanks starts that file and never a program named by a prefix of it.

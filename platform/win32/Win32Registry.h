@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Registry.h"
+#include "platform/Registry.h"
 
 // The registry calls of advapi32, one for one.
 class Win32Registry : public Registry {

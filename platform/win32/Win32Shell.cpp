@@ -1,4 +1,4 @@
-#include "Win32Shell.h"
+#include "platform/win32/Win32Shell.h"
 
 #include <windows.h>
 

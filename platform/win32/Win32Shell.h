@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell.h"
+#include "platform/Shell.h"
 
 // Hands the text to ShellExecuteA with the shell's default action.
 class Win32Shell : public Shell {

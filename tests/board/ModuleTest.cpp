@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Module1.h"
-#include "RecordingBoardView.h"
+#include "board/Module1.h"
+#include "tests/common/RecordingBoardView.h"
 
 namespace {
 

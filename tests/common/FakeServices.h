@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "FileTester.h"
-#include "MessageBoxService.h"
-#include "ProgramLauncher.h"
-#include "Registry.h"
-#include "Services.h"
-#include "Shell.h"
+#include "platform/FileTester.h"
+#include "platform/MessageBoxService.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/Registry.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
 
 struct StoredValue {
     std::uint32_t type = Registry::TypeText;

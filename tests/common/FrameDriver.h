@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "FakeServices.h"
-#include "MDIForm.h"
-#include "Module1.h"
+#include "tests/common/FakeServices.h"
+#include "face/qt/MDIForm.h"
+#include "board/Module1.h"
 
 struct FrameDriver {
     FakeServices fakes;

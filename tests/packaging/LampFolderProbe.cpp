@@ -1,6 +1,6 @@
 // Started from an installed tree, prints the folder the program reads its lamp pictures from and
 // whether each picture loads from there, as the installed program would find them.
-#include "LampPictures.h"
+#include "face/qt/LampPictures.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

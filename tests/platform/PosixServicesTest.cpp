@@ -11,12 +11,12 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include "FakeServices.h"
-#include "PosixFileTester.h"
-#include "PosixLauncher.h"
-#include "PosixRegistry.h"
-#include "SysInfoLauncher.h"
-#include "TestFiles.h"
+#include "tests/common/FakeServices.h"
+#include "platform/posix/PosixFileTester.h"
+#include "platform/posix/PosixLauncher.h"
+#include "platform/posix/PosixRegistry.h"
+#include "info/SysInfoLauncher.h"
+#include "tests/platform/TestFiles.h"
 
 namespace fs = std::filesystem;
 

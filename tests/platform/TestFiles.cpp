@@ -1,4 +1,4 @@
-#include "TestFiles.h"
+#include "tests/platform/TestFiles.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,0 +1,126 @@
+#include "forms/FrameRules.h"
+
+#include <algorithm>
+
+FrameRules::FrameRules(FrameFace& face)
+    : m_face(face) {}
+
+bool FrameRules::HasOwnMenu(ChildKind kind) {
+    return !DesignOf(kind).menu.empty();
+}
+
+bool FrameRules::UserCanClose(ChildKind kind) {
+    return DesignOf(kind).style == WindowStyle::MaximizedWithControlBox;
+}
+
+bool FrameRules::IsOpen(ChildKind kind) const {
+    return std::find(m_stack.begin(), m_stack.end(), kind) != m_stack.end();
+}
+
+std::optional<ChildKind> FrameRules::Active() const {
+    if (m_stack.empty()) {
+        return std::nullopt;
+    }
+    return m_stack.back();
+}
+
+void FrameRules::Do(FrameAction action) {
+    if (m_ended) {
+        return;
+    }
+    m_driving = true;
+    switch (action) {
+    case FrameAction::Load:
+        Open(ChildKind::Welcome);
+        break;
+    case FrameAction::Start:
+        Open(ChildKind::Board);
+        break;
+    case FrameAction::Help:
+        Open(ChildKind::Help);
+        break;
+    case FrameAction::About:
+        Close(ChildKind::Board);
+        if (!IsOpen(ChildKind::About)) {
+            // The about window's load closes the welcome window.
+            Close(ChildKind::Welcome);
+            Open(ChildKind::About);
+        }
+        break;
+    case FrameAction::AboutOk:
+        Close(ChildKind::About);
+        Open(ChildKind::Welcome);
+        break;
+    case FrameAction::HelpExit:
+        Close(ChildKind::Help);
+        break;
+    case FrameAction::Exit:
+        m_ended = true;
+        m_driving = false;
+        m_face.EndProgram();
+        return;
+    }
+    Settle();
+    m_driving = false;
+}
+
+bool FrameRules::CloseByUser(ChildKind kind) {
+    if (m_ended || !IsOpen(kind) || !UserCanClose(kind)) {
+        return false;
+    }
+    m_driving = true;
+    Close(kind);
+    Settle();
+    m_driving = false;
+    return true;
+}
+
+void FrameRules::ActivatedByUser(ChildKind kind) {
+    // Activations that the face reports while it carries out the rules' own
+    // orders are echoes of those orders, not the user's.
+    if (m_driving || m_ended || !IsOpen(kind)) {
+        return;
+    }
+    m_stack.erase(std::find(m_stack.begin(), m_stack.end(), kind));
+    m_stack.push_back(kind);
+    m_shownActive = kind;
+    m_driving = true;
+    Settle();
+    m_driving = false;
+}
+
+void FrameRules::Open(ChildKind kind) {
+    if (IsOpen(kind)) {
+        return;
+    }
+    m_stack.push_back(kind);
+    m_face.OpenChild(kind);
+}
+
+void FrameRules::Close(ChildKind kind) {
+    const auto found = std::find(m_stack.begin(), m_stack.end(), kind);
+    if (found == m_stack.end()) {
+        return;
+    }
+    m_stack.erase(found);
+    if (m_shownActive == kind) {
+        m_shownActive.reset();
+    }
+    m_face.CloseChild(kind);
+}
+
+void FrameRules::Settle() {
+    const std::optional<ChildKind> front = Active();
+    if (front && front != m_shownActive) {
+        m_shownActive = front;
+        m_face.ActivateChild(*front);
+    }
+    std::optional<ChildKind> owner;
+    if (front && HasOwnMenu(*front)) {
+        owner = front;
+    }
+    if (owner != m_menuOwner) {
+        m_menuOwner = owner;
+        m_face.ShowMenuOf(owner);
+    }
+}

@@ -1,0 +1,20 @@
+#include "platform/qt/QtMessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+QtMessageBox::QtMessageBox(QString title)
+    : m_title(std::move(title)) {}
+
+std::unique_ptr<QMessageBox> QtMessageBox::MakeBox(const QString& text) const {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, m_title, text, QMessageBox::Ok,
+                                             QApplication::activeWindow());
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+void QtMessageBox::ShowMessage(const std::string& text) {
+    MakeBox(QString::fromStdString(text))->exec();
+}

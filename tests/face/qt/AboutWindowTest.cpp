@@ -1,0 +1,189 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "tests/common/FakeServices.h"
+#include "face/qt/LinkLabel.h"
+#include "forms/MakerInfo.h"
+#include "info/SysInfoLauncher.h"
+#include "face/qt/frmAbout.h"
+
+// The about window on its own, with fake services; what it asks of the frame is logged.
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void loadClosesTheWelcomeWindowFirst();
+    void captionAndTexts_data();
+    void captionAndTexts();
+    void descriptionIsFiveLines();
+    void logoIsTheBuiltInPicture();
+    void okKeys_data();
+    void okKeys();
+    void enterOnFocusedSysInfoPressesSysInfo();
+    void focusStartsOnOkThenSysInfo();
+    void linkClickOpensTheHomePage();
+    void sysInfoWithNothingFoundShowsOneMessageAndStaysOpen();
+    void sysInfoStartsTheToolFound();
+
+private:
+    std::unique_ptr<frmAbout> makeAbout();
+
+    std::unique_ptr<FakeServices> m_fakes;
+    QStringList m_frameCalls;
+};
+
+void AboutWindowTest::init() {
+    m_fakes = std::make_unique<FakeServices>();
+    m_frameCalls.clear();
+}
+
+void AboutWindowTest::cleanup() {
+    QVERIFY(m_fakes->registry.open.empty());
+}
+
+std::unique_ptr<frmAbout> AboutWindowTest::makeAbout() {
+    auto about = std::make_unique<frmAbout>(m_fakes->services,
+                                            [this] { m_frameCalls << QStringLiteral("close welcome"); });
+    connect(about.get(), &frmAbout::okClicked, this, [this] { m_frameCalls << QStringLiteral("ok"); });
+    return about;
+}
+
+void AboutWindowTest::loadClosesTheWelcomeWindowFirst() {
+    const auto about = makeAbout();
+    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("close welcome")});
+    QVERIFY(m_fakes->messages.shown.empty());
+}
+
+void AboutWindowTest::captionAndTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("title") << "lblTitle"
+                           << "Tavolin";
+    QTest::newRow("version") << "lblVersion"
+                             << "Version 2.0.0";
+    QTest::newRow("legal notice") << "lblDisclaimer" << QString::fromUtf8(MakerInfo::LegalNotice);
+    QTest::newRow("home page") << "lblLink" << QString::fromUtf8(MakerInfo::HomePage);
+}
+
+void AboutWindowTest::captionAndTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const auto about = makeAbout();
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Tavolin"));
+    const auto* label = about->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void AboutWindowTest::descriptionIsFiveLines() {
+    const auto about = makeAbout();
+    const auto* description = about->findChild<QLabel*>(QStringLiteral("lblDescription"));
+    QVERIFY(description != nullptr);
+    const QString expected =
+        QString::fromUtf8(MakerInfo::Notice) + "\r\n\r\n" + QString::fromUtf8(MakerInfo::Name).toUpper() +
+        "\r\n" + QString::fromUtf8(MakerInfo::Street) + "\r\n" + QString::fromUtf8(MakerInfo::City);
+    QCOMPARE(description->text(), expected);
+    QCOMPARE(description->text().split(QStringLiteral("\r\n")).size(), 5);
+}
+
+void AboutWindowTest::logoIsTheBuiltInPicture() {
+    const QImage logo(QStringLiteral(":/about/logo.bmp"));
+    QCOMPARE(logo.size(), QSize(83, 71));
+    QCOMPARE(logo.bitPlaneCount(), 24);
+    const auto about = makeAbout();
+    const auto* icon = about->findChild<QLabel*>(QStringLiteral("picIcon"));
+    QVERIFY(icon != nullptr);
+    QCOMPARE(icon->pixmap().size(), QSize(83, 71));
+    // Sized to the picture and its sunken border, at its place.
+    QCOMPARE(icon->geometry(), QRect(120 / 15, 240 / 15, 83 + 4, 71 + 4));
+    QCOMPARE(icon->palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+void AboutWindowTest::okKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space on OK") << int(Qt::Key_Space);
+}
+
+void AboutWindowTest::okKeys() {
+    QFETCH(int, key);
+    const auto about = makeAbout();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    // Keys go where the user's would: to the focused control, OK when the window opens.
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(m_frameCalls, (QStringList{QStringLiteral("close welcome"), QStringLiteral("ok")}));
+    QVERIFY(m_fakes->messages.shown.empty());
+}
+
+void AboutWindowTest::enterOnFocusedSysInfoPressesSysInfo() {
+    const auto about = makeAbout();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    sysInfo->setFocus();
+    QTest::keyClick(sysInfo, Qt::Key_Return);
+    QCOMPARE(m_fakes->messages.shown.size(), 1U);
+    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("close welcome")});
+    // Escape still means OK.
+    QTest::keyClick(sysInfo, Qt::Key_Escape);
+    QCOMPARE(m_frameCalls.size(), 2);
+}
+
+void AboutWindowTest::focusStartsOnOkThenSysInfo() {
+    const auto about = makeAbout();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(sysInfo->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sysInfo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+}
+
+void AboutWindowTest::linkClickOpensTheHomePage() {
+    const auto about = makeAbout();
+    auto* link = about->findChild<LinkLabel*>(QStringLiteral("lblLink"));
+    QVERIFY(link != nullptr);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->font().underline());
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(m_fakes->shell.opened, std::vector<std::string>{MakerInfo::HomePage});
+    QVERIFY(m_frameCalls.size() == 1);
+}
+
+void AboutWindowTest::sysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
+    const auto about = makeAbout();
+    about->show();
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    QCOMPARE(m_fakes->messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
+    QVERIFY(m_fakes->launcher.started.empty());
+    QVERIFY(about->isVisible());
+    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("close welcome")});
+}
+
+void AboutWindowTest::sysInfoStartsTheToolFound() {
+    m_fakes->registry.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+                              "/usr/bin/tool with blanks");
+    const auto about = makeAbout();
+    QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+    QCOMPARE(m_fakes->launcher.started, std::vector<std::string>{"/usr/bin/tool with blanks"});
+    QVERIFY(m_fakes->messages.shown.empty());
+}
+
+QTEST_MAIN(AboutWindowTest)
+#include "AboutWindowTest.moc"

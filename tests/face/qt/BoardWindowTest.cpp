@@ -1,0 +1,404 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "face/qt/Fonts.h"
+#include "face/qt/LampPictures.h"
+#include "board/Module1.h"
+#include "face/qt/frmlights.h"
+
+namespace {
+
+QStringList lampMessages;
+
+void collectLampMessages(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+    if (message.contains(QLatin1String("lamp picture"))) {
+        lampMessages << message;
+    }
+}
+
+QImage plain(const QColor& colour) {
+    QImage image(19, 19, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Lamp files that look unlike the built-in pictures, so a test can tell which one a lamp shows.
+const QImage LitFile = plain(Qt::green);
+const QImage DarkFile = plain(Qt::blue);
+
+QImage comparable(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class BoardWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A board window over its own module, reading its lamps from a folder of the test's.
+    struct Board {
+        QTemporaryDir folder;
+        Module1 module;
+        LampPictures lamps{folder.path()};
+        std::unique_ptr<frmlights> window;
+
+        Board() {
+            QVERIFY(LitFile.save(folder.filePath(QStringLiteral("red.bmp")), "BMP"));
+            QVERIFY(DarkFile.save(folder.filePath(QStringLiteral("black.bmp")), "BMP"));
+        }
+        void open() { window = std::make_unique<frmlights>(module, lamps); }
+        [[nodiscard]] QPushButton* button(int n) const {
+            return window->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
+        }
+        [[nodiscard]] QLabel* label(const QString& name) const { return window->findChild<QLabel*>(name); }
+        [[nodiscard]] QImage lamp(int n) const {
+            return comparable(label(QStringLiteral("Picture%1").arg(n))->pixmap().toImage());
+        }
+    };
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void init() { lampMessages.clear(); }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void opensWithTheDesign_data();
+    void opensWithTheDesign();
+    void switchesStandWhereDesigned_data();
+    void switchesStandWhereDesigned();
+    void clickFlipsOnlyThatSwitch_data();
+    void clickFlipsOnlyThatSwitch();
+    void clickTwiceSwitchesBackOff();
+    void clearDarkensEveryLampFromItsFile();
+    void reopeningResetsTheBoard();
+    void lampFileIsReadAnewAtEveryFlip();
+    void unreadableLampFallsBackToBuiltIn_data();
+    void unreadableLampFallsBackToBuiltIn();
+    void readoutFontsResolveToMetricFaces();
+    void screenReaderHearsNumberWeightAndState();
+    void tooltipsGiveTheWeight_data();
+    void tooltipsGiveTheWeight();
+    void tabOrderRunsThroughTheSwitchesThenClear();
+    void arrowsMoveAlongTheRow_data();
+    void arrowsMoveAlongTheRow();
+    void spaceTogglesTheFocusedSwitch();
+};
+
+void BoardWindowTest::opensWithTheDesign_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("binary readout") << "Label1"
+                                    << "00000000000000000000000000000000" << QRect(256, 272, 489, 25);
+    QTest::newRow("decimal readout, leading blank") << "Label8"
+                                                    << " 0000000000" << QRect(248, 336, 433, 33);
+    QTest::newRow("hexadecimal readout") << "Label14"
+                                         << "0000000000" << QRect(256, 392, 441, 33);
+    QTest::newRow("octal readout") << "Label15"
+                                   << "000000000000000" << QRect(256, 448, 433, 73);
+    QTest::newRow("binary caption, blank before colon") << "Label6"
+                                                        << "Binary Value :" << QRect(24, 272, 137, 33);
+    QTest::newRow("decimal caption, two blanks") << "Label7"
+                                                 << "Decimal  Value:" << QRect(24, 336, 153, 33);
+    QTest::newRow("hexadecimal caption") << "Label9"
+                                         << "Hexadecimal Value:" << QRect(24, 392, 217, 33);
+    QTest::newRow("octal caption") << "Label16"
+                                   << "Octal Value:" << QRect(24, 440, 193, 41);
+    QTest::newRow("mark above switch 32") << "Label13"
+                                          << "32" << QRect(184, 16, 25, 17);
+    QTest::newRow("mark above switch 8") << "Label12"
+                                         << "8" << QRect(440, 120, 17, 17);
+    QTest::newRow("digit mark 32") << "Label5"
+                                   << "32" << QRect(256, 256, 41, 17);
+    QTest::newRow("digit mark 8") << "Label2"
+                                  << "8" << QRect(592, 256, 17, 17);
+}
+
+void BoardWindowTest::opensWithTheDesign() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    Board board;
+    board.open();
+    QLabel* label = board.label(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(board.window->windowTitle(), QStringLiteral("Binary Number System"));
+}
+
+void BoardWindowTest::switchesStandWhereDesigned_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QRect>("lamp");
+    QTest::addColumn<QRect>("button");
+    QTest::newRow("1: right end of the bottom row")
+        << 1 << QRect(664, 144, 25, 25) << QRect(664, 176, 25, 25);
+    QTest::newRow("16: left end of the bottom row")
+        << 16 << QRect(184, 144, 25, 25) << QRect(184, 176, 25, 25);
+    QTest::newRow("17: right end of the top row") << 17 << QRect(664, 40, 25, 25) << QRect(664, 72, 25, 25);
+    QTest::newRow("22: the wide button") << 22 << QRect(504, 40, 25, 25) << QRect(504, 72, 29, 25);
+    QTest::newRow("32: left end of the top row") << 32 << QRect(184, 40, 25, 25) << QRect(184, 72, 25, 25);
+}
+
+void BoardWindowTest::switchesStandWhereDesigned() {
+    QFETCH(int, n);
+    QFETCH(QRect, lamp);
+    QFETCH(QRect, button);
+    Board board;
+    board.open();
+    QCOMPARE(board.label(QStringLiteral("Picture%1").arg(n))->geometry(), lamp);
+    QCOMPARE(board.button(n)->geometry(), button);
+    QCOMPARE(board.lamp(n), comparable(LampPictures::builtIn(false).toImage()));
+    QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
+}
+
+void BoardWindowTest::clickFlipsOnlyThatSwitch_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("binary");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("hexadecimal");
+    QTest::addColumn<QString>("octal");
+    QTest::newRow("1") << 1 << QString(31, '0') + "1"
+                       << " 1"
+                       << "1"
+                       << "1";
+    QTest::newRow("5") << 5 << QString(27, '0') + "10000"
+                       << " 16"
+                       << "10"
+                       << "20";
+    QTest::newRow("17") << 17 << QString(15, '0') + "1" + QString(16, '0') << " 65536"
+                        << "10000"
+                        << "200000";
+    QTest::newRow("32") << 32 << "1" + QString(31, '0') << " 2147483648"
+                        << "Sorry, number too large to evaluate. "
+                        << "Sorry, number too large to evaluate.";
+}
+
+void BoardWindowTest::clickFlipsOnlyThatSwitch() {
+    QFETCH(int, n);
+    QFETCH(QString, binary);
+    QFETCH(QString, decimal);
+    QFETCH(QString, hexadecimal);
+    QFETCH(QString, octal);
+    Board board;
+    board.open();
+    QTest::mouseClick(board.button(n), Qt::LeftButton);
+
+    for (int other = 1; other <= SwitchCount; ++other) {
+        const bool flipped = other == n;
+        QCOMPARE(board.module.state().SwitchState.at(other - 1), flipped);
+        QCOMPARE(board.button(other)->text(), flipped ? QStringLiteral("On") : QStringLiteral("Off"));
+        QCOMPARE(board.lamp(other), flipped ? LitFile : comparable(LampPictures::builtIn(false).toImage()));
+    }
+    QCOMPARE(board.label("Label1")->text(), binary);
+    QCOMPARE(board.label("Label8")->text(), decimal);
+    QCOMPARE(board.label("Label14")->text(), hexadecimal);
+    QCOMPARE(board.label("Label15")->text(), octal);
+}
+
+void BoardWindowTest::clickTwiceSwitchesBackOff() {
+    Board board;
+    board.open();
+    QTest::mouseClick(board.button(3), Qt::LeftButton);
+    QTest::mouseClick(board.button(3), Qt::LeftButton);
+    QCOMPARE(board.button(3)->text(), QStringLiteral("Off"));
+    QCOMPARE(board.lamp(3), DarkFile);
+    QCOMPARE(board.label("Label1")->text(), QString(32, '0'));
+    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0"));
+}
+
+void BoardWindowTest::clearDarkensEveryLampFromItsFile() {
+    Board board;
+    board.open();
+    for (const int n : {1, 9, 24, 32}) {
+        QTest::mouseClick(board.button(n), Qt::LeftButton);
+    }
+    QTest::mouseClick(board.window->findChild<QPushButton*>(QStringLiteral("Command33")), Qt::LeftButton);
+
+    for (int n = 1; n <= SwitchCount; ++n) {
+        QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
+        QCOMPARE(board.lamp(n), DarkFile);
+        QVERIFY(!board.module.state().SwitchState.at(n - 1));
+    }
+    QCOMPARE(board.label("Label1")->text(), QString(32, '0') + ' ');
+    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0000000000 "));
+    QCOMPARE(board.label("Label14")->text(), QStringLiteral("0000000000 "));
+    QCOMPARE(board.label("Label15")->text(), QStringLiteral("000000000000000"));
+}
+
+void BoardWindowTest::reopeningResetsTheBoard() {
+    Board board;
+    board.open();
+    QTest::mouseClick(board.button(2), Qt::LeftButton);
+    QTest::mouseClick(board.button(30), Qt::LeftButton);
+    board.window.reset();
+    board.open();
+
+    for (int n = 1; n <= SwitchCount; ++n) {
+        QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
+        QCOMPARE(board.lamp(n), comparable(LampPictures::builtIn(false).toImage()));
+        QVERIFY(!board.module.state().SwitchState.at(n - 1));
+    }
+    QCOMPARE(board.label("Label1")->text(), QString(32, '0'));
+    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0000000000"));
+
+    QTest::mouseClick(board.button(4), Qt::LeftButton);
+    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 8"));
+}
+
+// A lamp file replaced while the program runs shows at the next flip, even with the
+// same size and time stamp to the second.
+void BoardWindowTest::lampFileIsReadAnewAtEveryFlip() {
+    Board board;
+    board.open();
+    QTest::mouseClick(board.button(1), Qt::LeftButton);
+    QCOMPARE(board.lamp(1), LitFile);
+
+    const QImage replaced = plain(Qt::yellow);
+    QVERIFY(replaced.save(board.folder.filePath(QStringLiteral("red.bmp")), "BMP"));
+    QTest::mouseClick(board.button(2), Qt::LeftButton);
+    QCOMPARE(board.lamp(2), replaced);
+    QCOMPARE(board.lamp(1), LitFile);
+}
+
+void BoardWindowTest::unreadableLampFallsBackToBuiltIn_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: the files are removed
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("BM this is no bitmap at all");
+    QTest::newRow("empty file") << QByteArray("", 0);
+}
+
+void BoardWindowTest::unreadableLampFallsBackToBuiltIn() {
+    QFETCH(QByteArray, content);
+    Board board;
+    for (const char* name : {"red.bmp", "black.bmp"}) {
+        QFile file(board.folder.filePath(QString::fromLatin1(name)));
+        if (content.isNull()) {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        }
+    }
+    board.open();
+    const QtMessageHandler previous = qInstallMessageHandler(collectLampMessages);
+    QTest::mouseClick(board.button(1), Qt::LeftButton);
+    QTest::mouseClick(board.button(2), Qt::LeftButton);
+    QTest::mouseClick(board.button(1), Qt::LeftButton);
+    QTest::mouseClick(board.window->findChild<QPushButton*>(QStringLiteral("Command33")), Qt::LeftButton);
+    QTest::mouseClick(board.button(7), Qt::LeftButton);
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(board.lamp(7), comparable(LampPictures::builtIn(true).toImage()));
+    QCOMPARE(board.lamp(1), comparable(LampPictures::builtIn(false).toImage()));
+    QVERIFY(!board.lamp(7).isNull());
+    QCOMPARE(board.button(7)->text(), QStringLiteral("On"));
+    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 64"));
+    // One line per unreadable file for the whole run, naming it.
+    QCOMPARE(lampMessages.size(), 2);
+    QVERIFY(lampMessages.at(0).contains(board.lamps.pathOf(true)));
+    QVERIFY(lampMessages.at(1).contains(board.lamps.pathOf(false)));
+}
+
+void BoardWindowTest::readoutFontsResolveToMetricFaces() {
+    Board board;
+    board.open();
+    const QFont readout = board.label("Label1")->font();
+    QCOMPARE(readout.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(readout.pointSizeF(), 18.0);
+    QVERIFY(readout.bold());
+    QCOMPARE(board.label("Label6")->font().pointSizeF(), 13.5);
+    QCOMPARE(QFontInfo(readout).family(), QStringLiteral("Liberation Sans"));
+}
+
+void BoardWindowTest::screenReaderHearsNumberWeightAndState() {
+    Board board;
+    board.open();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(board.button(5));
+    QVERIFY(button != nullptr);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Switch 5, weight 16, off"));
+    QTest::mouseClick(board.button(5), Qt::LeftButton);
+    QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Switch 5, weight 16, on"));
+    QCOMPARE(board.button(5)->text(), QStringLiteral("On"));
+
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(board.label("Label8"));
+    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral(" 16"));
+}
+
+void BoardWindowTest::tooltipsGiveTheWeight_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("1") << 1 << "Switch 1: 2^0 = 1";
+    QTest::newRow("5") << 5 << "Switch 5: 2^4 = 16";
+    QTest::newRow("32") << 32 << "Switch 32: 2^31 = 2147483648";
+}
+
+void BoardWindowTest::tooltipsGiveTheWeight() {
+    QFETCH(int, n);
+    QFETCH(QString, tip);
+    Board board;
+    board.open();
+    QCOMPARE(board.button(n)->toolTip(), tip);
+    QCOMPARE(board.label(QStringLiteral("Picture%1").arg(n))->toolTip(), tip);
+}
+
+void BoardWindowTest::tabOrderRunsThroughTheSwitchesThenClear() {
+    Board board;
+    board.open();
+    board.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
+    QCOMPARE(QApplication::focusWidget(), board.button(1));
+    for (int n = 2; n <= SwitchCount + 1; ++n) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command%1").arg(n));
+    }
+}
+
+void BoardWindowTest::arrowsMoveAlongTheRow_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("1 left to 2") << 1 << int(Qt::Key_Left) << 2;
+    QTest::newRow("2 right to 1") << 2 << int(Qt::Key_Right) << 1;
+    QTest::newRow("1 right stays: row end") << 1 << int(Qt::Key_Right) << 1;
+    QTest::newRow("16 left stays: row end") << 16 << int(Qt::Key_Left) << 16;
+    QTest::newRow("17 right stays: no jump to the bottom row") << 17 << int(Qt::Key_Right) << 17;
+    QTest::newRow("17 left to 18") << 17 << int(Qt::Key_Left) << 18;
+    QTest::newRow("32 right to 31") << 32 << int(Qt::Key_Right) << 31;
+}
+
+void BoardWindowTest::arrowsMoveAlongTheRow() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    Board board;
+    board.open();
+    board.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
+    board.button(from)->setFocus();
+    QTest::keyClick(board.button(from), static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget(), board.button(to));
+    QCOMPARE(board.button(from)->text(), QStringLiteral("Off"));
+}
+
+void BoardWindowTest::spaceTogglesTheFocusedSwitch() {
+    Board board;
+    board.open();
+    board.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
+    board.button(12)->setFocus();
+    QTest::keyClick(board.button(12), Qt::Key_Space);
+    QVERIFY(board.module.state().SwitchState.at(11));
+    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 2048"));
+}
+
+QTEST_MAIN(BoardWindowTest)
+#include "BoardWindowTest.moc"

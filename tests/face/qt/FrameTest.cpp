@@ -1,0 +1,195 @@
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "face/qt/Fonts.h"
+#include "tests/common/FrameDriver.h"
+#include "face/qt/MDIForm.h"
+#include "forms/MakerInfo.h"
+#include "board/Module1.h"
+#include "face/qt/frmWelcome.h"
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void frameHasItsDesign();
+    void navigation_data();
+    void navigation();
+    void startTwiceKeepsTheBoardAndItsSwitches();
+    void openingAnOpenChildDoesNotRaiseIt();
+    void reopenedBoardStartsCleared();
+    void boardOpensMaximizedWithFocusOnSwitchOne();
+    void childWithItsOwnMenuShowsItWhileActive();
+    void exitEndsTheProgram();
+    void welcomeHasItsDesign_data();
+    void welcomeHasItsDesign();
+};
+
+void FrameTest::frameHasItsDesign() {
+    FrameDriver program;
+    QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers"));
+    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    for (QAction* action : program.frame.menuBar()->actions()) {
+        QCOMPARE(action->menu(), nullptr);
+    }
+}
+
+void FrameTest::navigation_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("open"); // front last
+    const QString welcome = "frmWelcome";
+    const QString board = "frmlights";
+    QTest::newRow("frame load opens welcome") << QStringList() << QStringList{welcome};
+    QTest::newRow("Start opens the board over welcome")
+        << QStringList{"mnuStart"} << QStringList{welcome, board};
+    QTest::newRow("Start twice: one board")
+        << QStringList{"mnuStart", "mnuStart"} << QStringList{welcome, board};
+    // The about window closes the welcome window as it loads.
+    QTest::newRow("About closes the board") << QStringList{"mnuStart", "mnuAbout"} << QStringList{"frmAbout"};
+    QTest::newRow("About with no board") << QStringList{"mnuAbout"} << QStringList{"frmAbout"};
+    QTest::newRow("Start after About")
+        << QStringList{"mnuStart", "mnuAbout", "mnuStart"} << QStringList{"frmAbout", board};
+    QTest::newRow("Help leaves the board")
+        << QStringList{"mnuStart", "mnuHelp"} << QStringList{welcome, board, "frmHelp1"};
+}
+
+void FrameTest::navigation() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, open);
+    FrameDriver::checkNavigation(clicks, open);
+}
+
+void FrameTest::startTwiceKeepsTheBoardAndItsSwitches() {
+    FrameDriver program;
+    program.click("mnuStart");
+    QWidget* board = program.child("frmlights");
+    QTest::mouseClick(program.switchButton(6), Qt::LeftButton);
+    program.click("mnuStart");
+    QCOMPARE(program.child("frmlights"), board);
+    QCOMPARE(program.switchButton(6)->text(), QStringLiteral("On"));
+    QVERIFY(program.module.state().SwitchState.at(5));
+}
+
+void FrameTest::openingAnOpenChildDoesNotRaiseIt() {
+    FrameDriver program;
+    program.frame.show();
+    program.click("mnuStart");
+    auto* welcome = qobject_cast<QMdiSubWindow*>(program.child("frmWelcome")->parentWidget());
+    program.frame.area()->setActiveSubWindow(welcome);
+    program.click("mnuStart");
+    QCOMPARE(program.frame.area()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmWelcome"));
+}
+
+void FrameTest::reopenedBoardStartsCleared() {
+    FrameDriver program;
+    program.click("mnuStart");
+    QTest::mouseClick(program.switchButton(1), Qt::LeftButton);
+    QTest::mouseClick(program.switchButton(20), Qt::LeftButton);
+    QPointer<QWidget> first = program.child("frmlights");
+    program.press("mnuAbout");
+    QVERIFY(first.isNull()); // closing destroys it at once
+    program.click("mnuStart");
+    for (int n = 1; n <= SwitchCount; ++n) {
+        QCOMPARE(program.switchButton(n)->text(), QStringLiteral("Off"));
+    }
+    QCOMPARE(program.child("frmlights")->findChild<QLabel*>("Label8")->text(), QStringLiteral(" 0000000000"));
+    QTest::mouseClick(program.switchButton(2), Qt::LeftButton);
+    QCOMPARE(program.child("frmlights")->findChild<QLabel*>("Label8")->text(), QStringLiteral(" 2"));
+}
+
+void FrameTest::boardOpensMaximizedWithFocusOnSwitchOne() {
+    FrameDriver program;
+    program.frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+    program.click("mnuStart");
+    auto* sub = qobject_cast<QMdiSubWindow*>(program.child("frmlights")->parentWidget());
+    QVERIFY(sub->isMaximized());
+    QVERIFY(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QTRY_COMPARE(QApplication::focusWidget(), program.switchButton(1));
+}
+
+void FrameTest::childWithItsOwnMenuShowsItWhileActive() {
+    FrameDriver program;
+    program.frame.show();
+    program.click("mnuStart");
+    auto own = std::make_unique<QWidget>();
+    auto* exit = new QAction(QStringLiteral("Exit"), own.get());
+    own->addAction(exit);
+    QMdiSubWindow* sub = program.frame.area()->addSubWindow(own.release());
+    sub->show();
+    program.frame.area()->setActiveSubWindow(sub);
+    QCOMPARE(program.frame.menuBar()->actions(), QList<QAction*>{exit});
+
+    program.frame.area()->setActiveSubWindow(
+        qobject_cast<QMdiSubWindow*>(program.child("frmlights")->parentWidget()));
+    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+
+    program.frame.area()->setActiveSubWindow(sub);
+    QCOMPARE(program.frame.menuBar()->actions(), QList<QAction*>{exit});
+    delete sub;
+    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    QVERIFY(program.frame.findChild<QAction*>("mnuStart") != nullptr);
+}
+
+void FrameTest::exitEndsTheProgram() {
+    FrameDriver program;
+    program.frame.show();
+    program.click("mnuStart");
+    QTest::mouseClick(program.switchButton(3), Qt::LeftButton);
+    QTimer exitClick;
+    exitClick.setSingleShot(true);
+    connect(&exitClick, &QTimer::timeout, &program.frame, [&program] { program.click("mnuExit"); });
+    exitClick.start(0);
+    QCOMPARE(QApplication::exec(), 0);
+    // Nothing was asked or closed on the way out.
+    QCOMPARE(program.fakes.messages.shown.size(), std::size_t{0});
+    QVERIFY(program.frame.isVisible());
+}
+
+void FrameTest::welcomeHasItsDesign_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::newRow("title") << "Label3"
+                           << "Tavolin" << QRect(51, 128, 617, 81) << 48.0;
+    QTest::newRow("version") << "Label5"
+                             << "Version 2.0" << QRect(283, 248, 153, 33) << 22.5;
+    QTest::newRow("notice") << "Label4" << QString::fromUtf8(MakerInfo::Notice) << QRect(215, 376, 289, 33)
+                            << 14.25;
+    QTest::newRow("credit") << "Label1" << QString::fromUtf8(MakerInfo::Credit) << QRect(240, 472, 249, 33)
+                            << 14.25;
+}
+
+void FrameTest::welcomeHasItsDesign() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QFETCH(qreal, pointSize);
+    frmWelcome welcome;
+    QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(welcome.palette().color(QPalette::Window), QColor(192, 255, 255));
+    auto* label = welcome.findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->font().pointSizeF(), pointSize);
+    QVERIFY(label->font().bold() && label->font().italic());
+    QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
+    QCOMPARE(label->palette().color(QPalette::Window), QColor(192, 255, 255));
+}
+
+QTEST_MAIN(FrameTest)
+#include "FrameTest.moc"

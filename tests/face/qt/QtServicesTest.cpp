@@ -1,0 +1,74 @@
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include "platform/qt/DesktopShell.h"
+#include "platform/qt/QtMessageBox.h"
+
+// Takes the addresses QDesktopServices would hand to the desktop, so no browser starts.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class QtServicesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void shellHandsOnTheExactAddress_data();
+    void shellHandsOnTheExactAddress();
+    void messageBoxHasOnlyOkAndTheTitle();
+
+private:
+    UrlCatcher m_catcher;
+};
+
+void QtServicesTest::initTestCase() {
+    for (const QString scheme : {"http", "https"}) {
+        QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
+    }
+}
+
+void QtServicesTest::cleanupTestCase() {
+    for (const QString scheme : {"http", "https"}) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
+void QtServicesTest::shellHandsOnTheExactAddress_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("http with path") << "http://tavolin.example.org/qev/educat.php";
+    QTest::newRow("https home page") << "https://tavolin.example.org/";
+    QTest::newRow("query and fragment") << "https://example.org/a?b=c&d=e#f";
+}
+
+void QtServicesTest::shellHandsOnTheExactAddress() {
+    QFETCH(QString, address);
+    m_catcher.urls.clear();
+    DesktopShell shell;
+    shell.Open(address.toStdString());
+    QCOMPARE(m_catcher.urls.size(), 1);
+    QCOMPARE(m_catcher.urls.front().toString(), address);
+}
+
+void QtServicesTest::messageBoxHasOnlyOkAndTheTitle() {
+    const auto box = QtMessageBox(QStringLiteral("Tavolin")).MakeBox(QStringLiteral("System Information Is Unavailable At This Time"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Tavolin"));
+    QCOMPARE(box->text(), QStringLiteral("System Information Is Unavailable At This Time"));
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QVERIFY(box->isHidden());
+}
+
+QTEST_MAIN(QtServicesTest)
+#include "QtServicesTest.moc"

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/BoardState.h"
+#include "forms/Forms.h"
+
+namespace {
+
+std::vector<const Control*> TabOrder(const WindowDesign& design) {
+    std::vector<const Control*> stops;
+    for (const Control& control : design.controls) {
+        if (control.tabIndex >= 0) {
+            stops.push_back(&control);
+        }
+    }
+    std::sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+    return stops;
+}
+
+TEST(FormsTest, EveryWindowHasUniqueNamesAndAnUnbrokenTabOrder) {
+    for (const ChildKind kind : AllChildKinds) {
+        const WindowDesign& design = DesignOf(kind);
+        EXPECT_EQ(ChildKindNamed(design.name), kind);
+        std::set<std::string> names;
+        for (const Control& control : design.controls) {
+            EXPECT_TRUE(names.insert(control.name).second) << design.name << " repeats " << control.name;
+            EXPECT_GT(control.rect.width, 0) << control.name;
+        }
+        const auto stops = TabOrder(design);
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            EXPECT_EQ(stops[i]->tabIndex, static_cast<int>(i)) << design.name;
+        }
+    }
+}
+
+TEST(FormsTest, BoardSwitchesFollowTheirRule) {
+    const WindowDesign& board = DesignOf(ChildKind::Board);
+    struct Expected {
+        int n, left, lampTop, buttonTop, buttonWidth;
+    };
+    for (const Expected& e : {Expected{1, 9960, 2160, 2640, 375}, Expected{16, 2760, 2160, 2640, 375},
+                              Expected{17, 9960, 600, 1080, 375}, Expected{22, 7560, 600, 1080, 435},
+                              Expected{32, 2760, 600, 1080, 375}}) {
+        const Control& lamp = board.control(BoardForm::LampName(e.n));
+        const Control& button = board.control(BoardForm::SwitchButtonName(e.n));
+        EXPECT_EQ(lamp.rect, (TwipsRect{e.left, e.lampTop, 375, 375})) << e.n;
+        EXPECT_EQ(lamp.picture, Picture::DarkLamp);
+        EXPECT_EQ(button.rect, (TwipsRect{e.left, e.buttonTop, e.buttonWidth, 375})) << e.n;
+        EXPECT_EQ(button.kind, ControlKind::PushButton);
+        EXPECT_EQ(button.tabIndex, e.n - 1);
+    }
+    EXPECT_EQ(board.control("Command33").text, "Clear");
+    EXPECT_EQ(TabOrder(board).back()->name, "Command33");
+    EXPECT_EQ(board.controls.size(), 2U * SwitchCount + 1 + 16);
+}
+
+TEST(FormsTest, TextsStandExactlyAsDesigned) {
+    const WindowDesign& board = DesignOf(ChildKind::Board);
+    EXPECT_EQ(board.caption, "Binary Number System");
+    EXPECT_EQ(board.control("Label7").text, "Decimal  Value:");
+    EXPECT_EQ(board.control("Label6").text, "Binary Value :");
+    EXPECT_EQ(board.control("Label8").text, " 0000000000");
+    EXPECT_EQ(board.control("Label1").text, std::string(32, '0'));
+    EXPECT_EQ(board.control("Label15").rect, (TwipsRect{3840, 6720, 6495, 1095}));
+
+    const WindowDesign& help = DesignOf(ChildKind::Help);
+    EXPECT_EQ(help.caption, "Help 1 -- General Information");
+    EXPECT_EQ(help.control("Label3").text, "3. Other software is available at:  ");
+    EXPECT_NE(help.control("Label1").text.find("This is  FREEWARE"), std::string::npos);
+    EXPECT_EQ(help.control("lblLink").text, HelpForm::LinkAddress());
+    EXPECT_EQ(HelpForm::LinkAddress().rfind("http://", 0), 0U);
+    EXPECT_NE(HelpForm::LinkAddress().find("/qev/educat.php"), std::string::npos);
+    ASSERT_EQ(help.menu.size(), 1U);
+    EXPECT_EQ(help.menu.front().caption, "Exit");
+
+    const WindowDesign& about = DesignOf(ChildKind::About);
+    EXPECT_EQ(about.caption, "About Tavolin");
+    EXPECT_EQ(about.control("lblTitle").text, "Tavolin");
+    EXPECT_EQ(about.control("lblVersion").text, "Version 2.0.0");
+    EXPECT_EQ(about.control("cmdSysInfo").text, "&System Info...");
+    EXPECT_NE(about.control("lblDescription").text.find("\r\n\r\n"), std::string::npos);
+
+    EXPECT_EQ(DesignOf(ChildKind::Welcome).caption, "Welcome");
+    EXPECT_EQ(DesignOf(ChildKind::Welcome).control("Label5").text, "Version 2.0");
+
+    const WindowDesign& frame = FrameDesign();
+    EXPECT_EQ(frame.caption, "Binary Numbers");
+    std::vector<std::string> menu;
+    for (const MenuItem& item : frame.menu) {
+        menu.push_back(item.name + "=" + item.caption);
+    }
+    EXPECT_EQ(menu, (std::vector<std::string>{"mnuStart=Start", "mnuHelp=Help", "mnuAbout=About", "mnuExit=Exit"}));
+}
+
+TEST(FormsTest, LinksAndTheAboutButtonsAreKeyboardStops) {
+    const WindowDesign& about = DesignOf(ChildKind::About);
+    std::vector<std::string> order;
+    for (const Control* stop : TabOrder(about)) {
+        order.push_back(stop->name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"cmdOK", "cmdSysInfo", "lblLink"}));
+    EXPECT_TRUE(about.control("cmdOK").isDefault);
+    EXPECT_TRUE(about.control("cmdOK").isCancel);
+    for (const ChildKind kind : {ChildKind::Help, ChildKind::About}) {
+        const Control& link = DesignOf(kind).control("lblLink");
+        EXPECT_EQ(link.kind, ControlKind::Link);
+        EXPECT_EQ(link.textColour, Colour::Fixed(0, 0, 255));
+        ASSERT_TRUE(link.font.has_value());
+        EXPECT_TRUE(link.font->underline);
+        EXPECT_TRUE(link.autoSize);
+        EXPECT_EQ(link.accessibleName, link.text);
+    }
+}
+
+TEST(FormsTest, SwitchTextsAndNeighbours) {
+    EXPECT_EQ(BoardForm::WeightText(5), "Switch 5: 2^4 = 16");
+    EXPECT_EQ(BoardForm::WeightText(32), "Switch 32: 2^31 = 2147483648");
+    EXPECT_EQ(BoardForm::SwitchAccessibleName(5, true), "Switch 5, weight 16, on");
+    EXPECT_EQ(BoardForm::SwitchAccessibleName(1, false), "Switch 1, weight 1, off");
+    EXPECT_EQ(BoardForm::LampAccessibleName(7, true), "Lamp 7, lit");
+    struct Row {
+        int n;
+        bool left;
+        int expected;
+    };
+    for (const Row& row : {Row{1, true, 2}, Row{1, false, 0}, Row{16, true, 0}, Row{17, false, 0},
+                           Row{17, true, 18}, Row{32, true, 0}, Row{32, false, 31}, Row{16, false, 15}}) {
+        EXPECT_EQ(BoardForm::SwitchBeside(row.n, row.left), row.expected) << row.n << (row.left ? " left" : " right");
+    }
+}
+
+TEST(FormsTest, VersionAndUsage) {
+    EXPECT_EQ(AppInfo::VersionText(), "2.0.0");
+    EXPECT_EQ(AppInfo::Title(), "Tavolin");
+    EXPECT_NE(AppInfo::UsageText().find("--version"), std::string::npos);
+}
+
+} // namespace

@@ -1,9 +1,0 @@
-#include "Fonts.h"
-
-#include <QFont>
-
-void installFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    // fontconfig already maps this one to Liberation Serif; say it here too for systems without the alias.
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-}

@@ -10,8 +10,8 @@
 #include "forms/MakerInfo.h"
 
 const Control& WindowDesign::control(std::string_view controlName) const {
-    const auto found =
-        std::find_if(controls.begin(), controls.end(), [controlName](const Control& c) { return c.name == controlName; });
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [controlName](const Control& c) { return c.name == controlName; });
     if (found == controls.end()) {
         throw std::out_of_range("the window " + name + " has no control " + std::string(controlName));
     }
@@ -90,7 +90,8 @@ WindowDesign BuildWelcome() {
         welcome.controls.push_back(std::move(label));
     };
     add("Label3", MakerInfo::ApplicationTitle, {758, 1920, 9255, 1215}, 48, true);
-    add("Label5", "Version " + std::to_string(MakerInfo::VersionMajor) + "." + std::to_string(MakerInfo::VersionMinor),
+    add("Label5",
+        "Version " + std::to_string(MakerInfo::VersionMajor) + "." + std::to_string(MakerInfo::VersionMinor),
         {4238, 3720, 2295, 495}, 22.5, true);
     add("Label4", Maker(MakerInfo::Notice), {3218, 5640, 4335, 495}, 14.25, true);
     add("Label1", Maker(MakerInfo::Credit), {3600, 7080, 3735, 495}, 14.25, false);
@@ -124,15 +125,16 @@ WindowDesign BuildBoard() {
         lamp.accessibleDescription = weight;
         board.controls.push_back(std::move(lamp));
 
-        Control button = MakeButton(BoardForm::SwitchButtonName(n), "",
-                                    {left, bottomRow ? 2640 : 1080, n == 22 ? 435 : LampSize, LampSize}, n - 1);
+        Control button =
+            MakeButton(BoardForm::SwitchButtonName(n), "",
+                       {left, bottomRow ? 2640 : 1080, n == 22 ? 435 : LampSize, LampSize}, n - 1);
         button.toolTip = weight;
         button.accessibleName = BoardForm::SwitchAccessibleName(n, false);
         button.accessibleDescription = weight;
         board.controls.push_back(std::move(button));
     }
-    board.controls.push_back(MakeButton(std::string(BoardForm::ClearButtonName), "Clear", {480, 2520, 1455, 435},
-                                        SwitchCount));
+    board.controls.push_back(
+        MakeButton(std::string(BoardForm::ClearButtonName), "Clear", {480, 2520, 1455, 435}, SwitchCount));
 
     const Font caption{SansFace, 13.5, true, false, false};
     const Font readout{SansFace, 18, true, false, false};
@@ -191,7 +193,8 @@ WindowDesign BuildHelp() {
     add("Label4", "4. This program was designed by " + Maker(MakerInfo::Name) + ".", {720, 2280, 8055, 375},
         std::nullopt);
     add("Label10",
-        "5. This program shows how the ON - OFF switches of a computer form Binary Numbers. It also shows the "
+        "5. This program shows how the ON - OFF switches of a computer form Binary Numbers. It also shows "
+        "the "
         "relationship between Binary Numbers, Decmial Numbers, Hexadecimal Numbers and Octal numbers.",
         {720, 3000, 8175, 975}, std::nullopt);
     add("Label5", "6. Direct all questions to:", {720, 4440, 5415, 255}, std::nullopt);
@@ -233,7 +236,8 @@ WindowDesign BuildAbout() {
         return about.controls.emplace_back(std::move(label));
     };
     addBlack("lblTitle", title, {1650, 240, 3135, 480}).font = Font{SansFace, 12, true, false, false};
-    about.controls.push_back(MakeLabel("lblVersion", "Version " + AppInfo::VersionText(), {1650, 780, 4095, 225}));
+    about.controls.push_back(
+        MakeLabel("lblVersion", "Version " + AppInfo::VersionText(), {1650, 780, 4095, 225}));
     const std::string lineBreak = "\r\n";
     addBlack("lblDescription",
              Maker(MakerInfo::Notice) + lineBreak + lineBreak + Upper(MakerInfo::Name) + lineBreak +
@@ -319,11 +323,13 @@ std::string_view BoardForm::ReadoutName(Readout readout) {
 }
 
 std::string BoardForm::WeightText(int n) {
-    return "Switch " + std::to_string(n) + ": 2^" + std::to_string(n - 1) + " = " + std::to_string(Module1::weightOf(n));
+    return "Switch " + std::to_string(n) + ": 2^" + std::to_string(n - 1) + " = " +
+           std::to_string(Module1::weightOf(n));
 }
 
 std::string BoardForm::SwitchAccessibleName(int n, bool on) {
-    return "Switch " + std::to_string(n) + ", weight " + std::to_string(Module1::weightOf(n)) + (on ? ", on" : ", off");
+    return "Switch " + std::to_string(n) + ", weight " + std::to_string(Module1::weightOf(n)) +
+           (on ? ", on" : ", off");
 }
 
 std::string BoardForm::LampAccessibleName(int n, bool lit) {

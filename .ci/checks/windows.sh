@@ -3,29 +3,17 @@
 # under Wine, in a throw-away Wine prefix, against Wine's real registry.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source scripts/setup.sh
-tavolin_install cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64
+source scripts/windows.sh
+tavolin_windows_build
+build=$tavolin_windows_dir
 
-build=build-mingw
-cmake -S . -B "$build" -G Ninja --toolchain cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAVOLIN_WITH_QT=OFF -DTAVOLIN_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
-
-WINEPREFIX=$(mktemp -d)
 log=$(mktemp)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 finish() {
-    wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX" "$log"
+    tavolin_wine_stop
+    rm -f "$log"
 }
 trap finish EXIT
-
-# One server for the set-up and every test program, instead of one start-up each.
-wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >/dev/null 2>&1
-# Wine's own services start with the first program and outlive it; started here,
-# they do not hold on to the test output (CTest would wait for them to let go).
-wine cmd /c exit </dev/null >/dev/null 2>&1
+tavolin_wine_start
 
 status=0
 ctest --test-dir "$build" --no-tests=error --verbose >"$log" 2>&1 || status=$?

@@ -17,7 +17,8 @@ std::vector<const Control*> TabOrder(const WindowDesign& design) {
             stops.push_back(&control);
         }
     }
-    std::sort(stops.begin(), stops.end(), [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+    std::sort(stops.begin(), stops.end(),
+              [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
     return stops;
 }
 
@@ -93,7 +94,8 @@ TEST(FormsTest, TextsStandExactlyAsDesigned) {
     for (const MenuItem& item : frame.menu) {
         menu.push_back(item.name + "=" + item.caption);
     }
-    EXPECT_EQ(menu, (std::vector<std::string>{"mnuStart=Start", "mnuHelp=Help", "mnuAbout=About", "mnuExit=Exit"}));
+    EXPECT_EQ(menu,
+              (std::vector<std::string>{"mnuStart=Start", "mnuHelp=Help", "mnuAbout=About", "mnuExit=Exit"}));
 }
 
 TEST(FormsTest, LinksAndTheAboutButtonsAreKeyboardStops) {
@@ -129,7 +131,8 @@ TEST(FormsTest, SwitchTextsAndNeighbours) {
     };
     for (const Row& row : {Row{1, true, 2}, Row{1, false, 0}, Row{16, true, 0}, Row{17, false, 0},
                            Row{17, true, 18}, Row{32, true, 0}, Row{32, false, 31}, Row{16, false, 15}}) {
-        EXPECT_EQ(BoardForm::SwitchBeside(row.n, row.left), row.expected) << row.n << (row.left ? " left" : " right");
+        EXPECT_EQ(BoardForm::SwitchBeside(row.n, row.left), row.expected)
+            << row.n << (row.left ? " left" : " right");
     }
 }
 

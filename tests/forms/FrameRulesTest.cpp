@@ -72,12 +72,14 @@ FaceState Replay(const std::vector<std::string>& calls) {
             state.stack.erase(std::remove(state.stack.begin(), state.stack.end(), what), state.stack.end());
         };
         if (verb == "open") {
-            EXPECT_EQ(std::count(state.stack.begin(), state.stack.end(), what), 0) << "opened twice: " << what;
+            EXPECT_EQ(std::count(state.stack.begin(), state.stack.end(), what), 0)
+                << "opened twice: " << what;
             state.stack.push_back(what);
         } else if (verb == "close") {
             remove();
         } else if (verb == "activate") {
-            EXPECT_EQ(std::count(state.stack.begin(), state.stack.end(), what), 1) << "activated closed: " << what;
+            EXPECT_EQ(std::count(state.stack.begin(), state.stack.end(), what), 1)
+                << "activated closed: " << what;
             remove();
             state.stack.push_back(what);
         } else if (verb == "menu") {
@@ -127,31 +129,45 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationRow{"StartCoversWelcome", {"Load", "Start"}, {"Welcome", "Board"}, "frame"},
         NavigationRow{"StartTwiceKeepsOneBoard", {"Load", "Start", "Start"}, {"Welcome", "Board"}, "frame"},
         NavigationRow{"HelpShowsItsMenu", {"Load", "Start", "Help"}, {"Welcome", "Board", "Help"}, "Help"},
-        NavigationRow{"HelpExitBringsBackTheBoard", {"Load", "Start", "Help", "HelpExit"}, {"Welcome", "Board"},
+        NavigationRow{"HelpExitBringsBackTheBoard",
+                      {"Load", "Start", "Help", "HelpExit"},
+                      {"Welcome", "Board"},
                       "frame"},
-        NavigationRow{"HelpCloseBoxTakesTheExitPath", {"Load", "Start", "Help", "close:Help"},
-                      {"Welcome", "Board"}, "frame"},
-        NavigationRow{"HelpClosedBehindTheBoard", {"Load", "Start", "Help", "activate:Board", "HelpExit"},
-                      {"Welcome", "Board"}, "frame"},
+        NavigationRow{"HelpCloseBoxTakesTheExitPath",
+                      {"Load", "Start", "Help", "close:Help"},
+                      {"Welcome", "Board"},
+                      "frame"},
+        NavigationRow{"HelpClosedBehindTheBoard",
+                      {"Load", "Start", "Help", "activate:Board", "HelpExit"},
+                      {"Welcome", "Board"},
+                      "frame"},
         NavigationRow{"AboutClosesBoardAndWelcome", {"Load", "Start", "About"}, {"About"}, "frame"},
         NavigationRow{"AboutLeavesHelp", {"Load", "Start", "Help", "About"}, {"Help", "About"}, "frame"},
         NavigationRow{"OkReopensWelcome", {"Load", "Start", "About", "OK"}, {"Welcome"}, "frame"},
         NavigationRow{"OkOverHelp", {"Load", "Help", "About", "OK"}, {"Help", "Welcome"}, "frame"},
-        NavigationRow{"AboutAgainClosesTheReopenedBoard", {"Load", "About", "Start", "About"}, {"About"},
-                      "frame"},
+        NavigationRow{
+            "AboutAgainClosesTheReopenedBoard", {"Load", "About", "Start", "About"}, {"About"}, "frame"},
         NavigationRow{"StartOverAbout", {"Load", "About", "Start"}, {"About", "Board"}, "frame"},
-        NavigationRow{"OpenHelpIsNotRaised", {"Load", "Help", "Start", "Help"}, {"Welcome", "Help", "Board"},
+        NavigationRow{
+            "OpenHelpIsNotRaised", {"Load", "Help", "Start", "Help"}, {"Welcome", "Help", "Board"}, "frame"},
+        NavigationRow{"ActivationMovesTheMenu",
+                      {"Load", "Start", "Help", "activate:Welcome"},
+                      {"Board", "Help", "Welcome"},
                       "frame"},
-        NavigationRow{"ActivationMovesTheMenu", {"Load", "Start", "Help", "activate:Welcome"},
-                      {"Board", "Help", "Welcome"}, "frame"},
-        NavigationRow{"ActivatingHelpBringsItsMenu", {"Load", "Help", "Start", "activate:Help"},
-                      {"Welcome", "Board", "Help"}, "Help"},
-        NavigationRow{"NoCloseBoxNoClose", {"Load", "Start", "close:Board", "close:Welcome"}, {"Welcome", "Board"},
+        NavigationRow{"ActivatingHelpBringsItsMenu",
+                      {"Load", "Help", "Start", "activate:Help"},
+                      {"Welcome", "Board", "Help"},
+                      "Help"},
+        NavigationRow{"NoCloseBoxNoClose",
+                      {"Load", "Start", "close:Board", "close:Welcome"},
+                      {"Welcome", "Board"},
                       "frame"},
         NavigationRow{"AboutHasNoCloseBox", {"Load", "About", "close:About"}, {"About"}, "frame"},
         NavigationRow{"ClosingAClosedChildDoesNothing", {"Load", "HelpExit", "OK"}, {"Welcome"}, "frame"},
-        NavigationRow{"NothingAfterExit", {"Load", "Start", "Exit", "Help", "About", "close:Board"},
-                      {"Welcome", "Board"}, "frame"}),
+        NavigationRow{"NothingAfterExit",
+                      {"Load", "Start", "Exit", "Help", "About", "close:Board"},
+                      {"Welcome", "Board"},
+                      "frame"}),
     [](const ::testing::TestParamInfo<NavigationRow>& info) { return std::string(info.param.name); });
 
 TEST(FrameRulesTest, EachActionTellsTheFaceOnlyWhatChanges) {
@@ -163,10 +179,10 @@ TEST(FrameRulesTest, EachActionTellsTheFaceOnlyWhatChanges) {
     rules.Do(FrameAction::Help);
     EXPECT_TRUE(rules.CloseByUser(ChildKind::Help));
     const std::vector<std::string> expected{
-        "open Welcome", "activate Welcome",            // load
-        "open Board",   "activate Board",              // Start; the second Start does nothing
-        "open Help",    "activate Help",   "menu Help", // Help
-        "close Help",   "activate Board",  "menu frame"}; // the close box
+        "open Welcome", "activate Welcome",                // load
+        "open Board",   "activate Board",                  // Start; the second Start does nothing
+        "open Help",    "activate Help",    "menu Help",   // Help
+        "close Help",   "activate Board",   "menu frame"}; // the close box
     EXPECT_EQ(face.calls, expected);
 }
 

@@ -1,0 +1,37 @@
+# Sourced by the Windows checks and the release script: the MinGW-w64 cross build and a
+# throw-away Wine prefix to run its programs in.
+# Usage: tavolin_windows_build; tavolin_wine_start; ...; tavolin_wine_stop
+
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+
+tavolin_windows_dir=$tavolin_root/build-mingw
+
+# Installs MinGW-w64 and Wine when missing and cross-builds everything that builds for Windows
+# into build-mingw/.
+tavolin_windows_build() {
+    tavolin_install cmake ninja-build googletest g++-mingw-w64-x86-64-posix wine wine64 "$@"
+    cmake -S "$tavolin_root" -B "$tavolin_windows_dir" -G Ninja --toolchain "$tavolin_root/cmake/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_WITH_QT=OFF -DTAVOLIN_BENCH=OFF >/dev/null
+    cmake --build "$tavolin_windows_dir" --parallel "$(nproc)"
+}
+
+# A new, empty Wine prefix with one persistent server, exported as WINEPREFIX.
+tavolin_wine_start() {
+    WINEPREFIX=$(mktemp -d)
+    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # One server for the set-up and every program after it, instead of one start-up each.
+    wineserver -p </dev/null >/dev/null 2>&1
+    wineboot -i </dev/null >/dev/null 2>&1
+    # wineboot races Wine's own first boot and can leave the service manager shutting down;
+    # a fresh server after it keeps later starts quick.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
+    # Wine's own services start with the first program and outlive it; started here, they
+    # do not hold on to the output of the programs after it.
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+tavolin_wine_stop() {
+    wineserver -k >/dev/null 2>&1 || true
+    [ -n "${WINEPREFIX:-}" ] && rm -rf "$WINEPREFIX"
+}

@@ -1,0 +1,205 @@
+#include "platform/BmpFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t CompressionNone = 0;
+constexpr std::uint32_t CompressionBitFields = 3;
+constexpr std::int64_t MaxSide = 1 << 16;
+
+std::uint32_t U16(const unsigned char* p) {
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8U);
+}
+
+std::uint32_t U32(const unsigned char* p) {
+    return U16(p) | (U16(p + 2) << 16U);
+}
+
+std::int32_t I32(const unsigned char* p) {
+    const std::uint32_t value = U32(p);
+    return value <= static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())
+               ? static_cast<std::int32_t>(value)
+               : -static_cast<std::int32_t>(~value) - 1;
+}
+
+// One colour channel described by a bit mask: where it starts and how wide it is.
+struct Channel {
+    std::uint32_t mask = 0;
+    unsigned shift = 0;
+    unsigned bits = 0;
+
+    explicit Channel(std::uint32_t m)
+        : mask(m) {
+        if (mask == 0) {
+            return;
+        }
+        while (((mask >> shift) & 1U) == 0) {
+            ++shift;
+        }
+        while (shift + bits < 32 && ((mask >> (shift + bits)) & 1U) != 0) {
+            ++bits;
+        }
+    }
+
+    // The channel's value scaled to 0..255.
+    [[nodiscard]] std::uint32_t Extract(std::uint32_t pixel) const {
+        if (bits == 0) {
+            return 0;
+        }
+        const std::uint32_t value = (pixel & mask) >> shift;
+        const std::uint32_t top = (bits >= 32 ? 0xFFFFFFFFU : (1U << bits) - 1U);
+        return static_cast<std::uint32_t>((static_cast<std::uint64_t>(value) * 255U + top / 2) / top);
+    }
+};
+
+BmpReadResult Fail(std::string why) {
+    BmpReadResult result;
+    result.error = std::move(why);
+    return result;
+}
+
+std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return 0xFF000000U | (red << 16U) | (green << 8U) | blue;
+}
+
+} // namespace
+
+BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return Fail("cannot open the file");
+    }
+    file.seekg(0, std::ios::end);
+    const auto fileSize = static_cast<std::int64_t>(file.tellg());
+    file.seekg(0);
+
+    std::array<unsigned char, 14 + 124> header{};
+    file.read(reinterpret_cast<char*>(header.data()), 14 + 4);
+    if (!file || header[0] != 'B' || header[1] != 'M') {
+        return Fail("not a BMP file");
+    }
+    const std::uint32_t pixelOffset = U32(&header[10]);
+    const std::uint32_t infoSize = U32(&header[14]);
+    if (infoSize != 12 && (infoSize < 40 || infoSize > 124)) {
+        return Fail("unknown BMP header size " + std::to_string(infoSize));
+    }
+    file.read(reinterpret_cast<char*>(&header[18]), static_cast<std::streamsize>(infoSize - 4));
+    if (!file) {
+        return Fail("the BMP header is cut short");
+    }
+    const unsigned char* info = &header[14];
+    const bool core = infoSize == 12;
+    const std::int64_t width = core ? std::int64_t{U16(info + 4)} : std::int64_t{I32(info + 4)};
+    const std::int64_t signedHeight = core ? std::int64_t{U16(info + 6)} : std::int64_t{I32(info + 8)};
+    const std::uint32_t bitsPerPixel = core ? U16(info + 10) : U16(info + 14);
+    const std::uint32_t compression = core ? CompressionNone : U32(info + 16);
+    const bool topDown = signedHeight < 0;
+    const std::int64_t height = topDown ? -signedHeight : signedHeight;
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
+        return Fail("the picture's size " + std::to_string(width) + "x" + std::to_string(height) +
+                    " is out of range");
+    }
+
+    std::array<Channel, 3> channels{Channel(0), Channel(0), Channel(0)}; // red, green, blue
+    if (compression == CompressionBitFields && (bitsPerPixel == 16 || bitsPerPixel == 32)) {
+        std::array<unsigned char, 12> masks{};
+        if (infoSize >= 52) {
+            std::copy_n(info + 40, 12, masks.begin());
+        } else {
+            file.read(reinterpret_cast<char*>(masks.data()), 12);
+            if (!file) {
+                return Fail("the colour masks are cut short");
+            }
+        }
+        channels = {Channel(U32(&masks[0])), Channel(U32(&masks[4])), Channel(U32(&masks[8]))};
+    } else if (compression != CompressionNone) {
+        return Fail("compressed BMP files are not supported");
+    } else if (bitsPerPixel == 16) {
+        channels = {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
+    } else if (bitsPerPixel == 32) {
+        channels = {Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
+    }
+
+    std::vector<std::uint32_t> palette;
+    if (bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8) {
+        const std::uint32_t used = core ? 0 : U32(info + 32);
+        const std::size_t entrySize = core ? 3 : 4;
+        // Writers that leave the count out mostly write the whole table; a short one ends where the pixels
+        // begin.
+        const std::int64_t room = (static_cast<std::int64_t>(pixelOffset) - 14 - infoSize) / 4;
+        std::uint32_t count = used == 0 || used > (1U << bitsPerPixel) ? 1U << bitsPerPixel : used;
+        if (!core && room > 0 && room < count) {
+            count = static_cast<std::uint32_t>(room);
+        }
+        std::vector<unsigned char> entries(count * entrySize);
+        file.seekg(14 + static_cast<std::streamoff>(infoSize));
+        file.read(reinterpret_cast<char*>(entries.data()), static_cast<std::streamsize>(entries.size()));
+        if (!file) {
+            return Fail("the colour table is cut short");
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const unsigned char* e = &entries[i * entrySize];
+            palette.push_back(Rgb(e[2], e[1], e[0]));
+        }
+    } else if (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32) {
+        return Fail(std::to_string(bitsPerPixel) + " bits per pixel are not supported");
+    }
+
+    const std::int64_t stride = (width * bitsPerPixel + 31) / 32 * 4;
+    if (static_cast<std::int64_t>(pixelOffset) + stride * height > fileSize) {
+        return Fail("the pixels are cut short");
+    }
+
+    BmpReadResult result;
+    BmpCorner& corner = result.corner;
+    corner.width = static_cast<int>(std::min<std::int64_t>(width, std::max(maxWidth, 0)));
+    corner.height = static_cast<int>(std::min<std::int64_t>(height, std::max(maxHeight, 0)));
+    corner.pixels.reserve(static_cast<std::size_t>(corner.width) * static_cast<std::size_t>(corner.height));
+    const std::int64_t rowBytes = (corner.width * static_cast<std::int64_t>(bitsPerPixel) + 7) / 8;
+    std::vector<unsigned char> row(static_cast<std::size_t>(rowBytes));
+    for (int y = 0; y < corner.height; ++y) {
+        const std::int64_t stored = topDown ? y : height - 1 - y;
+        file.seekg(static_cast<std::streamoff>(pixelOffset + stored * stride));
+        file.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(rowBytes));
+        if (!file) {
+            return Fail("the pixels cannot be read");
+        }
+        for (int x = 0; x < corner.width; ++x) {
+            std::uint32_t pixel = 0;
+            const auto ux = static_cast<std::size_t>(x);
+            switch (bitsPerPixel) {
+            case 1:
+            case 4:
+            case 8: {
+                const std::size_t bit = ux * bitsPerPixel;
+                const unsigned value =
+                    (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & ((1U << bitsPerPixel) - 1U);
+                pixel = value < palette.size() ? palette[value] : Rgb(0, 0, 0);
+                break;
+            }
+            case 16:
+            case 32: {
+                const unsigned char* p = &row[ux * bitsPerPixel / 8];
+                const std::uint32_t raw = bitsPerPixel == 16 ? U16(p) : U32(p);
+                pixel = Rgb(channels[0].Extract(raw), channels[1].Extract(raw), channels[2].Extract(raw));
+                break;
+            }
+            default: { // 24
+                const unsigned char* p = &row[ux * 3];
+                pixel = Rgb(p[2], p[1], p[0]);
+                break;
+            }
+            }
+            corner.pixels.push_back(pixel);
+        }
+    }
+    result.ok = true;
+    return result;
+}

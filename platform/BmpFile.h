@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The top-left corner of a BMP file's picture, as a picture box shows it
+// without scaling. Only the rows of that corner are read from disk, so a huge
+// file costs no more time or memory than a small one.
+struct BmpCorner {
+    int width = 0;  // at most the asked width, less when the picture is narrower
+    int height = 0; // likewise
+    // width * height pixels, top row first, each 0xFFRRGGBB.
+    std::vector<std::uint32_t> pixels;
+};
+
+struct BmpReadResult {
+    bool ok = false;
+    std::string error; // why not, for one line of diagnostics
+    BmpCorner corner;
+};
+
+// Reads at most maxWidth x maxHeight pixels from the top-left corner of the
+// uncompressed BMP at path (1, 4, 8, 24 or 32 bits per pixel, bottom-up or
+// top-down). A missing, truncated, compressed or otherwise unreadable file
+// gives ok == false and the reason; it never throws.
+BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight);

@@ -1,0 +1,187 @@
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/BmpFile.h"
+#include "tests/platform/TestFiles.h"
+
+namespace {
+
+void Put16(std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value & 0xFFU);
+    out += static_cast<char>((value >> 8U) & 0xFFU);
+}
+
+void Put32(std::string& out, std::uint32_t value) {
+    Put16(out, value & 0xFFFFU);
+    Put16(out, value >> 16U);
+}
+
+// A BMP with a 40-byte header. pixel(x, y) gives 0xRRGGBB, or the palette index at 8 bits.
+template <typename PixelOf>
+std::string MakeBmp(int width, int height, int bits, bool topDown, PixelOf pixel,
+                    const std::vector<std::uint32_t>& palette = {}, std::uint32_t compression = 0) {
+    const int stride = (width * bits + 31) / 32 * 4;
+    const auto offset = static_cast<std::uint32_t>(14 + 40 + palette.size() * 4);
+    std::string out = "BM";
+    Put32(out, offset + static_cast<std::uint32_t>(stride * height));
+    Put32(out, 0);
+    Put32(out, offset);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(width));
+    Put32(out, static_cast<std::uint32_t>(topDown ? -height : height));
+    Put16(out, 1);
+    Put16(out, static_cast<std::uint32_t>(bits));
+    Put32(out, compression);
+    for (int i = 0; i < 5; ++i) {
+        Put32(out, 0);
+    }
+    for (const std::uint32_t colour : palette) {
+        Put32(out, colour);
+    }
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
+        std::string line;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t value = pixel(x, y);
+            if (bits == 8) {
+                line += static_cast<char>(value);
+            } else {
+                line += static_cast<char>(value & 0xFFU);
+                line += static_cast<char>((value >> 8U) & 0xFFU);
+                line += static_cast<char>((value >> 16U) & 0xFFU);
+                if (bits == 32) {
+                    line += '\0';
+                }
+            }
+        }
+        line.resize(static_cast<std::size_t>(stride), '\0');
+        out += line;
+    }
+    return out;
+}
+
+std::uint32_t Pattern(int x, int y) {
+    return (static_cast<std::uint32_t>(x * 10) << 16U) | (static_cast<std::uint32_t>(y * 10) << 8U) | 0x33U;
+}
+
+std::uint32_t At(const BmpCorner& corner, int x, int y) {
+    return corner.pixels.at(static_cast<std::size_t>(y * corner.width + x)) & 0xFFFFFFU;
+}
+
+struct Layout {
+    int bits;
+    bool topDown;
+};
+
+class BmpLayoutTest : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(BmpLayoutTest, ReadsTheTopLeftCornerTheRightWayUp) {
+    const Layout layout = GetParam();
+    TempFolder folder;
+    const auto path = folder.write("lamp.bmp", MakeBmp(7, 5, layout.bits, layout.topDown, Pattern));
+    const BmpReadResult read = ReadBmpCorner(path.string(), 4, 3);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.corner.width, 4);
+    EXPECT_EQ(read.corner.height, 3);
+    ASSERT_EQ(read.corner.pixels.size(), 12U);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(At(read.corner, x, y), Pattern(x, y)) << x << "," << y;
+        }
+    }
+    // A box larger than the picture gets the whole picture.
+    const BmpReadResult whole = ReadBmpCorner(path.string(), 25, 25);
+    ASSERT_TRUE(whole.ok);
+    EXPECT_EQ(whole.corner.width, 7);
+    EXPECT_EQ(whole.corner.height, 5);
+    EXPECT_EQ(At(whole.corner, 6, 4), Pattern(6, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bmp, BmpLayoutTest,
+                         ::testing::Values(Layout{24, false}, Layout{24, true}, Layout{32, false}));
+
+TEST(BmpFileTest, ReadsPaletteColours) {
+    TempFolder folder;
+    const auto path =
+        folder.write("grey.bmp", MakeBmp(3, 2, 8, false,
+                                         [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 2); },
+                                         {0xC0C0C0U, 0x102030U}));
+    const BmpReadResult read = ReadBmpCorner(path.string(), 3, 2);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(At(read.corner, 0, 0), 0xC0C0C0U);
+    EXPECT_EQ(At(read.corner, 1, 0), 0x102030U);
+    EXPECT_EQ(At(read.corner, 1, 1), 0xC0C0C0U);
+}
+
+// A valid picture of 4096x4096 pixels: only its corner is read.
+TEST(BmpFileTest, AHugePictureCostsOnlyItsCorner) {
+    TempFolder folder;
+    const int side = 4096;
+    const int stride = side * 3;
+    std::string header = MakeBmp(1, 1, 24, false, Pattern).substr(0, 54);
+    header.replace(2, 4, [&] {
+        std::string size;
+        Put32(size, static_cast<std::uint32_t>(54 + stride * side));
+        return size;
+    }());
+    header.replace(18, 8, [&] {
+        std::string size;
+        Put32(size, side);
+        Put32(size, side);
+        return size;
+    }());
+    const auto path = folder.write("huge.bmp", header);
+    {
+        // The pixels stay a hole in the file: zeros, black.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(54 + static_cast<std::streamoff>(stride) * side - 1);
+        file.put('\0');
+    }
+    const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.corner.width, 25);
+    EXPECT_EQ(read.corner.height, 25);
+    EXPECT_EQ(read.corner.pixels.size(), 625U);
+    EXPECT_EQ(At(read.corner, 24, 24), 0U);
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+};
+
+class BmpBadFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BmpBadFileTest, SaysWhyAndReadsNothing) {
+    TempFolder folder;
+    const auto path = folder.write("bad.bmp", GetParam().bytes);
+    const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.error.empty());
+    EXPECT_TRUE(read.corner.pixels.empty());
+}
+
+const std::string Good = MakeBmp(4, 4, 24, false, Pattern);
+
+INSTANTIATE_TEST_SUITE_P(
+    Bmp, BmpBadFileTest,
+    ::testing::Values(
+        BadFile{"Empty", ""}, BadFile{"NotABmp", "GIF89a and more bytes than a header needs....."},
+        BadFile{"HeaderCut", Good.substr(0, 30)}, BadFile{"PixelsCut", Good.substr(0, Good.size() - 5)},
+        BadFile{"Compressed", MakeBmp(4, 4, 8, false, Pattern, std::vector<std::uint32_t>(256), 1)},
+        BadFile{"ZeroWidth", MakeBmp(0, 4, 24, false, Pattern)},
+        BadFile{"TwoBitsPerPixel", MakeBmp(4, 4, 2, false, Pattern)}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST(BmpFileTest, AMissingFileIsNoPicture) {
+    TempFolder folder;
+    const BmpReadResult read = ReadBmpCorner((folder.path() / "red.bmp").string(), 25, 25);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.error.empty());
+}
+
+} // namespace

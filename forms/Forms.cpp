@@ -245,13 +245,8 @@ WindowDesign BuildAbout() {
              {1650, 1125, 2895, 1050});
     about.controls.push_back(MakeLink(MakerInfo::HomePage, {1560, 2400, 3135, 255}, about.font, 2));
 
-    // The etched separator: a grey line with a white one, two pixels wide, beneath it.
-    Control grey;
-    grey.name = "Line1(1)";
-    grey.kind = ControlKind::Line;
-    grey.rect = {225, 2760, 5657 - 225, 0};
-    grey.textColour = Colour::Fixed(128, 128, 128);
-    about.controls.push_back(std::move(grey));
+    // The etched separator: a white line two pixels wide, and a grey one over its upper half.
+    // Controls stand in the order they are drawn, the last on top.
     Control white;
     white.name = "Line1(0)";
     white.kind = ControlKind::Line;
@@ -259,6 +254,12 @@ WindowDesign BuildAbout() {
     white.textColour = White;
     white.lineWidth = 2;
     about.controls.push_back(std::move(white));
+    Control grey;
+    grey.name = "Line1(1)";
+    grey.kind = ControlKind::Line;
+    grey.rect = {225, 2760, 5657 - 225, 0};
+    grey.textColour = Colour::Fixed(128, 128, 128);
+    about.controls.push_back(std::move(grey));
 
     Control& ok = about.controls.emplace_back(MakeButton("cmdOK", "OK", {4245, 2880, 1467, 345}, 0));
     ok.isDefault = true;
@@ -278,6 +279,24 @@ const WindowDesign& FrameDesign() {
 const WindowDesign& DesignOf(ChildKind kind) {
     static const std::array<WindowDesign, 4> designs{BuildWelcome(), BuildBoard(), BuildHelp(), BuildAbout()};
     return designs.at(static_cast<std::size_t>(kind));
+}
+
+TwipsRect ContentArea(const WindowDesign& design) {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool first = true;
+    for (const Control& control : design.controls) {
+        const TwipsRect& r = control.rect;
+        const int height = control.kind == ControlKind::Line ? std::max(r.height, 15) : r.height;
+        left = first ? r.left : std::min(left, r.left);
+        top = first ? r.top : std::min(top, r.top);
+        right = std::max(right, r.left + r.width);
+        bottom = std::max(bottom, r.top + height);
+        first = false;
+    }
+    return {0, 0, right + left, bottom + top};
 }
 
 ChildKind ChildKindNamed(std::string_view name) {

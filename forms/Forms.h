@@ -20,6 +20,10 @@ inline constexpr std::array<ChildKind, 4> AllChildKinds{ChildKind::Welcome, Chil
 const WindowDesign& FrameDesign();
 // A child window's design, built once for the run.
 const WindowDesign& DesignOf(ChildKind kind);
+// The room a window's controls need: their bounding box with the same margin
+// right and below as left and above. A frame no smaller than this shows a
+// whole window.
+TwipsRect ContentArea(const WindowDesign& design);
 // The kind whose design carries that name ("frmlights" and so on).
 ChildKind ChildKindNamed(std::string_view name);
 

@@ -136,6 +136,13 @@ TEST(FormsTest, SwitchTextsAndNeighbours) {
     }
 }
 
+TEST(FormsTest, ContentAreaHoldsEveryControlWithItsMargins) {
+    // The board: the binary readout reaches furthest right, the octal readout furthest down;
+    // the leftmost control stands at 360 and the topmost at 240.
+    EXPECT_EQ(ContentArea(DesignOf(ChildKind::Board)),
+              (TwipsRect{0, 0, 3840 + 7335 + 360, 6720 + 1095 + 240}));
+}
+
 TEST(FormsTest, VersionAndUsage) {
     EXPECT_EQ(AppInfo::VersionText(), "2.0.0");
     EXPECT_EQ(AppInfo::Title(), "Tavolin");

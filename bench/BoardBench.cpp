@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
+#include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/LampPictures.h"
-#include "board/Module1.h"
 #include "face/qt/frmlights.h"
 
 namespace {

@@ -8,14 +8,14 @@
 
 #include <cstdio>
 
-#include "platform/qt/DesktopShell.h"
+#include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/MDIForm.h"
-#include "board/Module1.h"
 #include "forms/MakerInfo.h"
-#include "platform/qt/QtMessageBox.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
+#include "platform/qt/DesktopShell.h"
+#include "platform/qt/QtMessageBox.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

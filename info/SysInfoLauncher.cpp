@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "info/SysInfoError.h"
 #include "platform/FileTester.h"
 #include "platform/MessageBoxService.h"
 #include "platform/ProgramLauncher.h"
-#include "info/SysInfoError.h"
 
 namespace {
 

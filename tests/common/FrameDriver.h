@@ -11,9 +11,9 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "tests/common/FakeServices.h"
-#include "face/qt/MDIForm.h"
 #include "board/Module1.h"
+#include "face/qt/MDIForm.h"
+#include "tests/common/FakeServices.h"
 
 struct FrameDriver {
     FakeServices fakes;

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/common/FakeServices.h"
-#include "platform/Registry.h"
 #include "info/SysInfoError.h"
 #include "info/SysInfoLauncher.h"
+#include "platform/Registry.h"
+#include "tests/common/FakeServices.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include "tests/common/FakeServices.h"
+#include "info/SysInfoLauncher.h"
 #include "platform/posix/PosixFileTester.h"
 #include "platform/posix/PosixLauncher.h"
 #include "platform/posix/PosixRegistry.h"
-#include "info/SysInfoLauncher.h"
+#include "tests/common/FakeServices.h"
 #include "tests/platform/TestFiles.h"
 
 namespace fs = std::filesystem;

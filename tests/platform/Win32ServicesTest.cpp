@@ -12,14 +12,14 @@
 
 #include <windows.h>
 
-#include "tests/common/FakeServices.h"
 #include "info/SysInfoError.h"
 #include "info/SysInfoLauncher.h"
-#include "tests/platform/TestFiles.h"
 #include "platform/win32/Win32FileTester.h"
 #include "platform/win32/Win32Launcher.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
+#include "tests/common/FakeServices.h"
+#include "tests/platform/TestFiles.h"
 
 namespace fs = std::filesystem;
 

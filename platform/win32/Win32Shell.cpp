@@ -4,7 +4,25 @@
 
 #include <shellapi.h>
 
+std::string Utf8ToAnsi(const std::string& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int wideLength =
+        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (wideLength <= 0) {
+        return text;
+    }
+    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), wideLength);
+    const int ansiLength =
+        ::WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<std::size_t>(ansiLength), '\0');
+    ::WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, ansi.data(), ansiLength, nullptr, nullptr);
+    return ansi;
+}
+
 void Win32Shell::Open(const std::string& address) {
     // Nothing is reported back, so the result is not looked at.
-    ::ShellExecuteA(nullptr, nullptr, address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ::ShellExecuteA(nullptr, nullptr, Utf8ToAnsi(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "face/win32/Handles.h"
+
+#include <windows.h>
+
+void GdiObjectDeleter::operator()(void* object) const {
+    ::DeleteObject(static_cast<HGDIOBJ>(object));
+}
+
+void MenuDeleter::operator()(HMENU__* menu) const {
+    ::DestroyMenu(menu);
+}
+
+void WindowDeleter::operator()(HWND__* window) const {
+    // An owned window may already have gone with its owner.
+    if (::IsWindow(window) != 0) {
+        ::DestroyWindow(window);
+    }
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "platform/win32/Win32MessageBox.h"
+
+#include <utility>
+
+#include <windows.h>
+
+#include "platform/win32/Win32Shell.h"
+
+Win32MessageBox::Win32MessageBox(std::string title)
+    : m_title(std::move(title)) {}
+
+void Win32MessageBox::ShowMessage(const std::string& text) {
+    ::MessageBoxA(::GetActiveWindow(), Utf8ToAnsi(text).c_str(), Utf8ToAnsi(m_title).c_str(), MB_OK);
+}

@@ -11,9 +11,9 @@
 
 namespace {
 
-const char* const ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const char* const ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 const char* const ToolValue = "PATH";
-const char* const FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const char* const FolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
 const char* const FolderValue = "MSINFO";
 const char* const ToolFile = "\\MSINFO32.EXE";
 

@@ -14,7 +14,7 @@ namespace {
 constexpr long InvalidHandle = 6; // ERROR_INVALID_HANDLE
 constexpr long MoreData = 234;    // ERROR_MORE_DATA
 
-const char* const ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const char* const ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 const char* const ToolValue = "PATH";
 
 // Registry names do not depend on case.

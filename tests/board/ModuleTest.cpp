@@ -176,12 +176,12 @@ TEST_F(BoardTest, AFlipChangesOnlyItsOwnCaption) {
         board.ToggleSwitch(n); // off
     }
     int captionCalls = 0;
-    for (std::size_t i = 0; i < view.calls.size(); ++i) {
-        if (view.calls[i].rfind("caption ", 0) == 0) {
+    for (const std::string& call : view.calls) {
+        if (call.rfind("caption ", 0) == 0) {
             const int flip = static_cast<int>(captionCalls / 2) + 1;
             const std::string expected =
                 "caption " + std::to_string(flip) + (captionCalls % 2 ? " Off" : " On");
-            EXPECT_EQ(view.calls[i], expected);
+            EXPECT_EQ(call, expected);
             ++captionCalls;
         }
     }

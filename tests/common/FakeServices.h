@@ -3,9 +3,9 @@
 // Fakes of the outside world for every test program. Kept free of Qt and of
 // GoogleTest: the platform tests also build for Windows without Qt.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -68,7 +68,7 @@ public:
             size = needed;
             return MoreData;
         }
-        std::memcpy(buffer, value->second.bytes.data(), needed);
+        std::copy(value->second.bytes.begin(), value->second.bytes.end(), buffer);
         size = needed;
         return Success;
     }

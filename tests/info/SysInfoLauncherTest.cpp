@@ -13,10 +13,10 @@
 
 namespace {
 
-const std::string ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const std::string FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
-const std::string ToolPath = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
-const std::string Folder = "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo";
+const std::string ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
+const std::string FolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
+const std::string ToolPath = R"(C:\Program Files\Common Files\Microsoft Shared\MSInfo\msinfo32.exe)";
+const std::string Folder = R"(C:\Program Files\Common Files\Microsoft Shared\MSInfo)";
 
 class SysInfoFixture {
 protected:

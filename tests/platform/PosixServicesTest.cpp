@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#include <csignal>
 #include <sys/stat.h>
 
 #include "info/SysInfoLauncher.h"
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::vector<std::string> Tools = {"hardinfo2", "hardinfo", "kinfocenter"};
-const std::string ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
 
 void MakeExecutable(const fs::path& file) {
     fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);

@@ -56,14 +56,14 @@ TempFolder::~TempFolder() {
 }
 
 fs::path TempFolder::write(const fs::path& relative, const std::string& text) const {
-    const fs::path file = m_path / relative;
+    fs::path file = m_path / relative;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     return file;
 }
 
 fs::path TempFolder::copyHelper(const fs::path& relative) const {
-    const fs::path target = m_path / relative;
+    fs::path target = m_path / relative;
     fs::create_directories(target.parent_path());
     fs::copy_file(ThisProgram().parent_path() / MARK_HELPER_NAME, target,
                   fs::copy_options::overwrite_existing);

@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string ToolKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-const std::string FolderKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const std::string ToolKey = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
+const std::string FolderKey = R"(SOFTWARE\Microsoft\Shared Tools Location)";
 
 bool KeyExists(const std::string& path) {
     HKEY key = nullptr;

@@ -1,0 +1,158 @@
+Target amd64-unicode
+; SPDX-License-Identifier: MIT
+;
+; The Windows setup program. packaging/windows/make-installer.sh passes in what comes from the
+; build settings:
+;   VERSION    the program's version, three numbers (2.0.0)
+;   PUBLISHER  the maker's name
+;   HOME_PAGE  the maker's home page
+;   FILES      folder with tavolin.exe, red.bmp and black.bmp
+;   OUTFILE    the setup program to write
+;
+; The uninstaller takes away exactly what this installs: four files, one shortcut, the values of
+; one uninstall entry and the then empty folder. A file of the user's in the folder stays, and so
+; does the folder.
+
+!macro REQUIRE_DEFINE name
+    !ifndef ${name}
+        !error "${name} is not defined: build with packaging/windows/make-installer.sh"
+    !endif
+!macroend
+!insertmacro REQUIRE_DEFINE VERSION
+!insertmacro REQUIRE_DEFINE PUBLISHER
+!insertmacro REQUIRE_DEFINE HOME_PAGE
+!insertmacro REQUIRE_DEFINE FILES
+!insertmacro REQUIRE_DEFINE OUTFILE
+
+!include "MUI2.nsh"
+!include "LogicLib.nsh"
+
+!define PRODUCT "Tavolin"
+!define PROGRAM "tavolin.exe"
+!define UNINSTALLER "uninstall.exe"
+!define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; The caption of the program's frame window: while it is open its files cannot be replaced.
+!define FRAME_CAPTION "Binary Numbers"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+SetCompressor /SOLID lzma
+RequestExecutionLevel admin
+InstallDir "$PROGRAMFILES64\${PRODUCT}"
+; A second install goes where the first one went.
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PRODUCT} ${VERSION}"
+ShowInstDetails show
+ShowUninstDetails show
+
+VIProductVersion "${VERSION}.0"
+VIFileVersion "${VERSION}.0"
+VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
+
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+; Asks the user to end a running Tavolin first; gives up with error level 3 when they cancel, and
+; at once in a silent run.
+!macro WAIT_FOR_PROGRAM_END
+    FindWindow $0 "" "${FRAME_CAPTION}"
+    ${While} $0 != 0
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+            "${PRODUCT} is running. End it, then choose Retry." /SD IDCANCEL IDRETRY retry
+        SetErrorLevel 3
+        Quit
+        retry:
+        FindWindow $0 "" "${FRAME_CAPTION}"
+    ${EndWhile}
+!macroend
+
+Function .onInit
+    SetRegView 64
+    !insertmacro WAIT_FOR_PROGRAM_END
+FunctionEnd
+
+Section "${PRODUCT}" SectionProgram
+    SectionIn RO
+    SetRegView 64
+    SetShellVarContext all
+    SetOutPath "$INSTDIR"
+    File "${FILES}\${PROGRAM}"
+    File "${FILES}\red.bmp"
+    File "${FILES}\black.bmp"
+    WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+    ; The shortcut starts the program in its own folder, beside its lamp pictures.
+    CreateShortCut "${SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" \
+        "Learn the binary number system with 32 lamps"
+
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "${HOME_PAGE}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    SectionGetSize ${SectionProgram} $0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+; An uninstaller only removes the installation it belongs to: a stray copy of it (run a second
+; time, or from another folder) reports that and removes nothing, with error level 2.
+Function un.onInit
+    SetRegView 64
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == ""
+        MessageBox MB_OK|MB_ICONEXCLAMATION "${PRODUCT} is not installed, so nothing was removed." /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    ${If} $0 != $INSTDIR
+        MessageBox MB_OK|MB_ICONEXCLAMATION \
+            "${PRODUCT} is installed in $0, not in $INSTDIR. Nothing was removed; use the uninstaller in $0." \
+            /SD IDOK
+        SetErrorLevel 2
+        Quit
+    ${EndIf}
+    !insertmacro WAIT_FOR_PROGRAM_END
+FunctionEnd
+
+Section "Uninstall"
+    SetRegView 64
+    SetShellVarContext all
+    Delete "${SHORTCUT}"
+    Delete "$INSTDIR\${PROGRAM}"
+    Delete "$INSTDIR\red.bmp"
+    Delete "$INSTDIR\black.bmp"
+
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "DisplayName"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "Publisher"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "URLInfoAbout"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "DisplayIcon"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "UninstallString"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "QuietUninstallString"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "EstimatedSize"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "NoModify"
+    DeleteRegValue HKLM "${UNINSTALL_KEY}" "NoRepair"
+    DeleteRegKey /ifempty HKLM "${UNINSTALL_KEY}"
+
+    ; Last, so that a run cut short can be repeated with the same uninstaller.
+    Delete "$INSTDIR\${UNINSTALLER}"
+    RMDir "$INSTDIR"
+SectionEnd

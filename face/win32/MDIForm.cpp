@@ -499,6 +499,12 @@ void MDIForm::CloseChild(ChildKind kind) {
     }
     ::SendMessageW(m_client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child->Window()), 0);
     child.reset();
+    RefreshCaption();
+}
+
+void MDIForm::RefreshCaption() {
+    // DefFrameProc adds the caption of a maximized child in front to the frame's own.
+    ::SetWindowTextW(m_frame, Widen(FrameDesign().caption).c_str());
 }
 
 void MDIForm::ActivateChild(ChildKind kind) {
@@ -508,6 +514,7 @@ void MDIForm::ActivateChild(ChildKind kind) {
     }
     ::SendMessageW(m_client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->Window()), 0);
     child->FocusControl();
+    RefreshCaption();
 }
 
 void MDIForm::ShowMenuOf(std::optional<ChildKind> owner) {

@@ -70,6 +70,7 @@ public:
 
 private:
     void OnMenuCommand(int id);
+    void RefreshCaption();
 
     Module1& m_board;
     const Services& m_services;

@@ -189,7 +189,7 @@ void BuiltWindow::CreateControls() {
         item.design = &control;
         item.id = FirstId + static_cast<int>(i);
         const wchar_t* windowClass = L"STATIC";
-        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
         DWORD extended = 0;
         std::wstring text = Widen(control.text);
         switch (control.kind) {

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// The board window of the Windows face: its readouts after real button clicks,
+// Clear, the lamp pictures read from files or built in, and its keyboard.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board/Readout.h"
+#include "face/win32/WindowBuilder.h"
+#include "tests/face/win32/FaceFixture.h"
+
+#include <commctrl.h>
+
+namespace {
+
+class BoardTest : public FaceTest {
+protected:
+    BoardTest() { Menu("mnuStart"); }
+
+    [[nodiscard]] std::string Readout(::Readout which) const {
+        return Text(ChildKind::Board, std::string(BoardForm::ReadoutName(which)));
+    }
+    void Flip(int n) { Click(ChildKind::Board, BoardForm::SwitchButtonName(n)); }
+    [[nodiscard]] int CountCaptions(const std::string& caption) const {
+        int count = 0;
+        for (int n = 1; n <= SwitchCount; ++n) {
+            count += Text(ChildKind::Board, BoardForm::SwitchButtonName(n)) == caption ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+struct ReadoutRow {
+    const char* name;
+    std::vector<int> flips;
+    std::string binary;
+    std::string decimal;
+    std::string hexadecimal;
+    std::string octal;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReadoutRow& row) {
+    return out << row.name;
+}
+
+std::string Bits(std::initializer_list<int> on) {
+    std::string bits(32, '0');
+    for (const int n : on) {
+        bits[static_cast<std::size_t>(32 - n)] = '1';
+    }
+    return bits;
+}
+
+class ReadoutTest : public BoardTest, public ::testing::WithParamInterface<ReadoutRow> {};
+
+TEST_P(ReadoutTest, ClicksShowTheExactTexts) {
+    const ReadoutRow& row = GetParam();
+    for (const int n : row.flips) {
+        Flip(n);
+    }
+    EXPECT_EQ(Readout(Readout::Binary), row.binary);
+    EXPECT_EQ(Readout(Readout::Decimal), row.decimal);
+    EXPECT_EQ(Readout(Readout::Hexadecimal), row.hexadecimal);
+    EXPECT_EQ(Readout(Readout::Octal), row.octal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ReadoutTest,
+    ::testing::Values(ReadoutRow{"Opening",
+                                 {},
+                                 "00000000000000000000000000000000",
+                                 " 0000000000",
+                                 "0000000000",
+                                 "000000000000000"},
+                      ReadoutRow{"Switch5", {5}, Bits({5}), " 16", "10", "20"},
+                      ReadoutRow{"Switches5And8", {5, 8}, Bits({5, 8}), " 144", "90", "220"},
+                      ReadoutRow{"Switch1OnAndOff", {1, 1}, Bits({}), " 0", "0", "0"},
+                      ReadoutRow{"Switch32",
+                                 {32},
+                                 Bits({32}),
+                                 " 2147483648",
+                                 "Sorry, number too large to evaluate. ",
+                                 "Sorry, number too large to evaluate."},
+                      ReadoutRow{"TopRowRightmostIs17", {17}, Bits({17}), " 65536", "10000", "200000"}),
+    [](const ::testing::TestParamInfo<ReadoutRow>& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTest, OnlyTheFlippedButtonChangesItsCaption) {
+    EXPECT_EQ(CountCaptions("Off"), 32);
+    Flip(12);
+    EXPECT_EQ(Text(ChildKind::Board, "Command12"), "On");
+    EXPECT_EQ(CountCaptions("Off"), 31);
+}
+
+TEST_F(BoardTest, ClearShowsClearedTextsAndDarkLampsFromTheFile) {
+    Flip(3);
+    Flip(20);
+    EXPECT_EQ(LampPixel(3, 0, 0), FileLit);
+    Click(ChildKind::Board, "Command33");
+    EXPECT_EQ(Readout(Readout::Binary), "00000000000000000000000000000000 ");
+    EXPECT_EQ(Readout(Readout::Decimal), " 0000000000 ");
+    EXPECT_EQ(Readout(Readout::Hexadecimal), "0000000000 ");
+    EXPECT_EQ(Readout(Readout::Octal), "000000000000000");
+    EXPECT_EQ(CountCaptions("Off"), 32);
+    for (int n = 1; n <= SwitchCount; ++n) {
+        EXPECT_EQ(LampPixel(n, 0, 0), FileDark) << "lamp " << n;
+    }
+    Flip(3);
+    EXPECT_EQ(Readout(Readout::Decimal), " 4");
+}
+
+TEST_F(BoardTest, ReopenedBoardStartsAllOff) {
+    Flip(7);
+    Menu("mnuAbout");
+    Click(ChildKind::About, "cmdOK");
+    Menu("mnuStart");
+    EXPECT_EQ(CountCaptions("Off"), 32);
+    EXPECT_EQ(Readout(Readout::Binary), "00000000000000000000000000000000");
+    Flip(2);
+    EXPECT_EQ(Readout(Readout::Decimal), " 2");
+}
+
+TEST_F(BoardTest, SwitchesKeepTheirStateUnderHelp) {
+    Flip(4);
+    Menu("mnuHelp");
+    HelpExit();
+    EXPECT_EQ(Text(ChildKind::Board, "Command4"), "On");
+    EXPECT_EQ(Readout(Readout::Decimal), " 8");
+}
+
+TEST_F(BoardTest, LampsAndControlsStandWhereDesignedAtTheWindowsDpi) {
+    HWND board = frame->Child(ChildKind::Board);
+    const int dpi = DpiOf(board);
+    RECT rect{};
+    HWND button = frame->ControlOf(ChildKind::Board, "Command1");
+    ::GetWindowRect(button, &rect);
+    ::MapWindowPoints(nullptr, board, reinterpret_cast<POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, ::MulDiv(9960, dpi, 1440));
+    EXPECT_EQ(rect.top, ::MulDiv(2640, dpi, 1440));
+    EXPECT_EQ(rect.right - rect.left, ::MulDiv(375, dpi, 1440));
+    ::GetWindowRect(frame->ControlOf(ChildKind::Board, "Command22"), &rect);
+    EXPECT_EQ(rect.right - rect.left, ::MulDiv(435, dpi, 1440));
+
+    auto* font = reinterpret_cast<HFONT>(
+        ::SendMessageW(frame->ControlOf(ChildKind::Board, "Label1"), WM_GETFONT, 0, 0));
+    LOGFONTA logical{};
+    ASSERT_NE(::GetObjectA(font, sizeof(logical), &logical), 0);
+    EXPECT_STREQ(logical.lfFaceName, "MS Sans Serif");
+    EXPECT_EQ(logical.lfHeight, -::MulDiv(18, dpi, 72));
+    EXPECT_EQ(logical.lfWeight, FW_BOLD);
+}
+
+TEST_F(BoardTest, KeyboardFocusSpaceAndArrows) {
+    EXPECT_EQ(FocusName(ChildKind::Board), "Command1");
+    Key(VK_SPACE);
+    EXPECT_EQ(Text(ChildKind::Board, "Command1"), "On");
+    Key(VK_LEFT);
+    EXPECT_EQ(FocusName(ChildKind::Board), "Command2");
+    Key(VK_RIGHT);
+    Key(VK_RIGHT); // the end of the row: the focus stays
+    EXPECT_EQ(FocusName(ChildKind::Board), "Command1");
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(ChildKind::Board, "Command1"), "Off");
+    ::SetFocus(frame->ControlOf(ChildKind::Board, "Command16"));
+    Key(VK_LEFT); // switch 17 starts the other row
+    EXPECT_EQ(FocusName(ChildKind::Board), "Command16");
+    ::SetFocus(frame->ControlOf(ChildKind::Board, "Command31"));
+    Key(VK_TAB);
+    EXPECT_EQ(FocusName(ChildKind::Board), "Command32");
+    Key(VK_TAB);
+    EXPECT_EQ(FocusName(ChildKind::Board), "Command33");
+    Key(VK_TAB);
+    EXPECT_EQ(FocusName(ChildKind::Board), "Command1");
+}
+
+TEST_F(BoardTest, ToolTipsAreTheDesignedWeights) {
+    HWND tips = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            char name[64] = {};
+            ::GetClassNameA(window, name, sizeof(name));
+            if (std::string(name) == "tooltips_class32" && ::GetWindow(window, GW_OWNER) != nullptr) {
+                *reinterpret_cast<HWND*>(found) = window;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    ASSERT_NE(tips, nullptr);
+    wchar_t text[80] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.hwnd = frame->Child(ChildKind::Board);
+    tool.uId = reinterpret_cast<UINT_PTR>(frame->ControlOf(ChildKind::Board, "Command5"));
+    tool.lpszText = text;
+    ::SendMessageW(tips, TTM_GETTEXTW, sizeof(text) / sizeof(text[0]), reinterpret_cast<LPARAM>(&tool));
+    EXPECT_STREQ(text, L"Switch 5: 2^4 = 16");
+}
+
+// Lamp pictures come from the files at every flip, and a file that cannot be
+// used gives the built-in picture, with one line of diagnostics per file.
+struct LampFileRow {
+    const char* name;
+    void (*prepare)(const LampFolder& folder);
+    bool fromFile;
+};
+
+std::ostream& operator<<(std::ostream& out, const LampFileRow& row) {
+    return out << row.name;
+}
+
+class LampFileTest : public BoardTest, public ::testing::WithParamInterface<LampFileRow> {};
+
+TEST_P(LampFileTest, LitLampFromFileOrBuiltIn) {
+    GetParam().prepare(folder);
+    Flip(9);
+    Flip(10);
+    Flip(9);
+    Flip(9);
+    const auto [width, height] = std::pair{19, 19};
+    const BmpCorner builtIn = BuiltInLitLamp(width, height);
+    ASSERT_EQ(builtIn.width, 19);
+    // The middle of the lamp: the file's one colour, or the built-in red disc.
+    const std::uint32_t expected = GetParam().fromFile ? FileLit : builtIn.pixels[(9 * 19) + 9] & 0xFFFFFFU;
+    EXPECT_EQ(LampPixel(9, 9, 9), expected);
+    EXPECT_EQ(LampPixel(10, 9, 9), expected);
+    const std::string redPath = (folder.path() / "red.bmp").string();
+    int lines = 0;
+    for (const std::string& line : diagnostics) {
+        lines += line.find("red.bmp") != std::string::npos ? 1 : 0;
+        if (line.find("red.bmp") != std::string::npos) {
+            EXPECT_NE(line.find(GetParam().fromFile ? " read" : "built-in"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LampFileTest,
+    ::testing::Values(
+        LampFileRow{"File", [](const LampFolder&) {}, true},
+        LampFileRow{"Missing", [](const LampFolder& f) { std::filesystem::remove(f.path() / "red.bmp"); },
+                    false},
+        LampFileRow{"Garbage", [](const LampFolder& f) { f.WriteBytes("red.bmp", "BM this is no picture"); },
+                    false},
+        LampFileRow{"Huge", [](const LampFolder& f) { f.WriteBmp("red.bmp", 4096, 4096, FaceTest::FileLit); },
+                    true}),
+    [](const ::testing::TestParamInfo<LampFileRow>& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTest, ReplacedFileShowsAtTheNextFlip) {
+    Flip(1);
+    EXPECT_EQ(LampPixel(1, 0, 0), FileLit);
+    folder.WriteBmp("red.bmp", 19, 19, 0xFF00FF);
+    Flip(2);
+    EXPECT_EQ(LampPixel(2, 0, 0), 0xFF00FFU);
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: MIT
+#include "tests/face/win32/FaceFixture.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path NewTempFolder() {
+    static int count = 0;
+    const fs::path path =
+        fs::temp_directory_path() /
+        ("tavolin-face-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++count));
+    fs::create_directories(path);
+    return path;
+}
+
+void Put16(std::string& bytes, std::uint32_t value) {
+    bytes.push_back(static_cast<char>(value & 0xFFU));
+    bytes.push_back(static_cast<char>((value >> 8U) & 0xFFU));
+}
+
+void Put32(std::string& bytes, std::uint32_t value) {
+    Put16(bytes, value & 0xFFFFU);
+    Put16(bytes, value >> 16U);
+}
+
+} // namespace
+
+LampFolder::LampFolder()
+    : m_path(NewTempFolder()) {}
+
+LampFolder::~LampFolder() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+}
+
+void LampFolder::WriteBmp(const std::string& name, int width, int height, std::uint32_t colour) const {
+    const auto stride = static_cast<std::uint32_t>(((width * 3) + 3) & ~3);
+    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
+    std::string header;
+    header += "BM";
+    Put32(header, 54 + imageSize);
+    Put32(header, 0);
+    Put32(header, 54);
+    Put32(header, 40);
+    Put32(header, static_cast<std::uint32_t>(width));
+    Put32(header, static_cast<std::uint32_t>(height));
+    Put16(header, 1);
+    Put16(header, 24);
+    Put32(header, 0);
+    Put32(header, imageSize);
+    Put32(header, 2835);
+    Put32(header, 2835);
+    Put32(header, 0);
+    Put32(header, 0);
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+        row[static_cast<std::size_t>(x) * 3] = static_cast<char>(colour & 0xFFU);
+        row[(static_cast<std::size_t>(x) * 3) + 1] = static_cast<char>((colour >> 8U) & 0xFFU);
+        row[(static_cast<std::size_t>(x) * 3) + 2] = static_cast<char>((colour >> 16U) & 0xFFU);
+    }
+    std::ofstream file(m_path / name, std::ios::binary);
+    file << header;
+    for (int y = 0; y < height; ++y) {
+        file << row;
+    }
+}
+
+void LampFolder::WriteBytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream file(m_path / name, std::ios::binary);
+    file << bytes;
+}
+
+FaceTest::FaceTest()
+    : lamps(folder.path().string(), [this](const std::string& line) { diagnostics.push_back(line); }) {
+    folder.WriteBmp("red.bmp", 19, 19, FileLit);
+    folder.WriteBmp("black.bmp", 19, 19, FileDark);
+    frame = std::make_unique<MDIForm>(board, fakes.services, lamps);
+    frame->ShowMaximized();
+    Pump();
+}
+
+FaceTest::~FaceTest() {
+    frame.reset();
+    Pump();
+}
+
+void FaceTest::Pump() {
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
+        if (message.message == WM_QUIT) {
+            quitPosted = true;
+            continue;
+        }
+        if (!frame || !frame->TranslateKeys(message)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+}
+
+void FaceTest::Menu(const std::string& item) {
+    ::SendMessageW(frame->Handle(), WM_COMMAND, static_cast<WPARAM>(MenuCommandId(std::nullopt, item)), 0);
+    Pump();
+}
+
+void FaceTest::HelpExit() {
+    ::SendMessageW(frame->Handle(), WM_COMMAND,
+                   static_cast<WPARAM>(MenuCommandId(ChildKind::Help, "mnuExit")), 0);
+    Pump();
+}
+
+void FaceTest::Key(UINT key) {
+    HWND focus = ::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    const UINT scan = ::MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    ::PostMessageW(focus, WM_KEYDOWN, key, static_cast<LPARAM>(1U | (scan << 16U)));
+    ::PostMessageW(focus, WM_KEYUP, key, static_cast<LPARAM>(1U | (scan << 16U) | 0xC0000000U));
+    Pump();
+}
+
+void FaceTest::Click(ChildKind kind, const std::string& control) {
+    HWND window = frame->ControlOf(kind, control);
+    ASSERT_NE(window, nullptr) << control;
+    ::SendMessageW(window, BM_CLICK, 0, 0);
+    Pump();
+}
+
+std::string FaceTest::Text(ChildKind kind, const std::string& control) const {
+    HWND window = frame->ControlOf(kind, control);
+    if (window == nullptr) {
+        return "<no " + control + ">";
+    }
+    char text[256] = {};
+    const auto length = ::SendMessageA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    return {text, static_cast<std::size_t>(length)};
+}
+
+HWND FaceTest::Active() const {
+    return reinterpret_cast<HWND>(::SendMessageW(frame->Client(), WM_MDIGETACTIVE, 0, 0));
+}
+
+std::vector<std::string> FaceTest::MenuTexts() const {
+    std::vector<std::string> texts;
+    HMENU bar = ::GetMenu(frame->Handle());
+    const int count = ::GetMenuItemCount(bar);
+    for (int i = 0; i < count; ++i) {
+        char text[64] = {};
+        if (::GetMenuStringA(bar, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION) > 0) {
+            texts.emplace_back(text);
+        }
+    }
+    return texts;
+}
+
+std::vector<ChildKind> FaceTest::OpenKinds() const {
+    std::vector<ChildKind> open;
+    for (const ChildKind kind : AllChildKinds) {
+        HWND child = frame->Child(kind);
+        if (child != nullptr) {
+            EXPECT_TRUE(::IsWindow(child) != 0);
+            EXPECT_EQ(::GetParent(child), frame->Client());
+            open.push_back(kind);
+        }
+    }
+    return open;
+}
+
+std::uint32_t FaceTest::LampPixel(int n, int x, int y) const {
+    HWND lamp = frame->ControlOf(ChildKind::Board, BoardForm::LampName(n));
+    auto* bitmap = reinterpret_cast<HBITMAP>(::SendMessageW(lamp, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    if (bitmap == nullptr) {
+        return 0xFFFFFFFFU;
+    }
+    BITMAP info{};
+    ::GetObjectW(bitmap, sizeof(info), &info);
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = info.bmWidth;
+    format.bmiHeader.biHeight = -info.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(info.bmWidth) *
+                                      static_cast<std::size_t>(info.bmHeight));
+    HDC screen = ::GetDC(nullptr);
+    ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    return pixels.at(static_cast<std::size_t>((y * info.bmWidth) + x)) & 0xFFFFFFU;
+}
+
+std::string FaceTest::FocusName(ChildKind kind) const {
+    HWND focus = ::GetFocus();
+    for (const Control& control : DesignOf(kind).controls) {
+        if (focus != nullptr && frame->ControlOf(kind, control.name) == focus) {
+            return control.name;
+        }
+    }
+    return "<focus elsewhere>";
+}

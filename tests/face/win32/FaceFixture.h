@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The real frame of the Windows face, with fake services, lamp files in a
+// folder of the test's own and the diagnostics it writes, driven by window
+// messages as the window system would deliver them.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "board/Module1.h"
+#include "face/win32/MDIForm.h"
+#include "face/win32/MenuIds.h"
+#include "face/win32/Pictures.h"
+#include "tests/common/FakeServices.h"
+
+// A fresh folder for lamp files, removed at the end.
+class LampFolder {
+public:
+    LampFolder();
+    ~LampFolder();
+    LampFolder(const LampFolder&) = delete;
+    LampFolder& operator=(const LampFolder&) = delete;
+    LampFolder(LampFolder&&) = delete;
+    LampFolder& operator=(LampFolder&&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+    // A 24-bit BMP of one colour (0xRRGGBB).
+    void WriteBmp(const std::string& name, int width, int height, std::uint32_t colour) const;
+    void WriteBytes(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::filesystem::path m_path;
+};
+
+class FaceTest : public ::testing::Test {
+public:
+    FaceTest();
+    ~FaceTest() override;
+
+    // Lamp files: lit pure green, dark pure blue, so that a lamp shows where its picture came from.
+    static constexpr std::uint32_t FileLit = 0x00FF00;
+    static constexpr std::uint32_t FileDark = 0x0000FF;
+
+protected:
+    void Menu(const std::string& item);
+    void HelpExit();
+    // Delivers what is queued through the frame's keyboard handling, as its message loop does.
+    void Pump();
+    // A key pressed and released on the control that has the focus.
+    void Key(UINT key);
+    void Click(ChildKind kind, const std::string& control);
+    [[nodiscard]] std::string Text(ChildKind kind, const std::string& control) const;
+    [[nodiscard]] HWND Active() const;
+    // The texts of the frame's menu bar, without the buttons of a maximized child.
+    [[nodiscard]] std::vector<std::string> MenuTexts() const;
+    [[nodiscard]] std::vector<ChildKind> OpenKinds() const;
+    // The colour (0xRRGGBB) of a pixel of the lamp's picture.
+    [[nodiscard]] std::uint32_t LampPixel(int n, int x, int y) const;
+    [[nodiscard]] std::string FocusName(ChildKind kind) const;
+
+    LampFolder folder;
+    FakeServices fakes;
+    Module1 board;
+    std::vector<std::string> diagnostics;
+    LampFiles lamps;
+    std::unique_ptr<MDIForm> frame;
+    bool quitPosted = false;
+};

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: MIT
+// The frame of the Windows face: the navigation through real MDI children, the
+// menu that a child brings into the menu bar, the close box, and Exit.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/face/win32/FaceFixture.h"
+
+namespace {
+
+enum class Step { Start, Help, About, Ok, HelpExit, HelpCloseBox, BoardCloseBox, BoardCtrlF4 };
+
+struct NavigationRow {
+    const char* name;
+    std::vector<Step> steps;
+    std::vector<ChildKind> open; // in the order of AllChildKinds
+    ChildKind active;
+    std::vector<std::string> menu;
+};
+
+std::ostream& operator<<(std::ostream& out, const NavigationRow& row) {
+    return out << row.name;
+}
+
+const std::vector<std::string> FrameMenu{"Start", "Help", "About", "Exit"};
+const std::vector<std::string> HelpMenu{"Exit"};
+
+class NavigationTest : public FaceTest, public ::testing::WithParamInterface<NavigationRow> {
+protected:
+    void Do(Step step) {
+        switch (step) {
+        case Step::Start:
+            Menu("mnuStart");
+            break;
+        case Step::Help:
+            Menu("mnuHelp");
+            break;
+        case Step::About:
+            Menu("mnuAbout");
+            break;
+        case Step::Ok:
+            Click(ChildKind::About, "cmdOK");
+            break;
+        case Step::HelpExit:
+            HelpExit();
+            break;
+        case Step::HelpCloseBox:
+            ::SendMessageW(frame->Child(ChildKind::Help), WM_SYSCOMMAND, SC_CLOSE, 0);
+            Pump();
+            break;
+        case Step::BoardCloseBox:
+            ::SendMessageW(frame->Child(ChildKind::Board), WM_CLOSE, 0, 0);
+            Pump();
+            break;
+        case Step::BoardCtrlF4:
+            // What TranslateMDISysAccel makes of Ctrl+F4 on the active child.
+            ::SendMessageW(Active(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            Pump();
+            break;
+        }
+    }
+};
+
+TEST_P(NavigationTest, OpensClosesAndActivatesRealChildren) {
+    const NavigationRow& row = GetParam();
+    for (const Step step : row.steps) {
+        Do(step);
+    }
+    EXPECT_EQ(OpenKinds(), row.open);
+    ASSERT_NE(frame->Child(row.active), nullptr);
+    EXPECT_EQ(Active(), frame->Child(row.active));
+    EXPECT_EQ(MenuTexts(), row.menu);
+    // The face and the rules agree on what is open.
+    EXPECT_EQ(frame->Rules().Active(), row.active);
+    EXPECT_FALSE(quitPosted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NavigationTest,
+    ::testing::Values(
+        NavigationRow{"Load", {}, {ChildKind::Welcome}, ChildKind::Welcome, FrameMenu},
+        NavigationRow{
+            "Start", {Step::Start}, {ChildKind::Welcome, ChildKind::Board}, ChildKind::Board, FrameMenu},
+        NavigationRow{"StartTwice",
+                      {Step::Start, Step::Start},
+                      {ChildKind::Welcome, ChildKind::Board},
+                      ChildKind::Board,
+                      FrameMenu},
+        NavigationRow{"StartHelp",
+                      {Step::Start, Step::Help},
+                      {ChildKind::Welcome, ChildKind::Board, ChildKind::Help},
+                      ChildKind::Help,
+                      HelpMenu},
+        NavigationRow{"HelpExitBringsTheBoardBack",
+                      {Step::Start, Step::Help, Step::HelpExit},
+                      {ChildKind::Welcome, ChildKind::Board},
+                      ChildKind::Board,
+                      FrameMenu},
+        NavigationRow{"HelpCloseBoxBringsTheBoardBack",
+                      {Step::Start, Step::Help, Step::HelpCloseBox},
+                      {ChildKind::Welcome, ChildKind::Board},
+                      ChildKind::Board,
+                      FrameMenu},
+        NavigationRow{"BoardHasNoCloseBox",
+                      {Step::Start, Step::BoardCloseBox, Step::BoardCtrlF4},
+                      {ChildKind::Welcome, ChildKind::Board},
+                      ChildKind::Board,
+                      FrameMenu},
+        NavigationRow{"AboutClosesBoardAndWelcome",
+                      {Step::Start, Step::About},
+                      {ChildKind::About},
+                      ChildKind::About,
+                      FrameMenu},
+        NavigationRow{"AboutOverHelp",
+                      {Step::Help, Step::HelpCloseBox, Step::Help, Step::About},
+                      {ChildKind::Help, ChildKind::About},
+                      ChildKind::About,
+                      FrameMenu},
+        NavigationRow{"OkBringsWelcomeBack",
+                      {Step::Start, Step::About, Step::Ok},
+                      {ChildKind::Welcome},
+                      ChildKind::Welcome,
+                      FrameMenu},
+        NavigationRow{"AboutTwice",
+                      {Step::About, Step::Start, Step::About},
+                      {ChildKind::About},
+                      ChildKind::About,
+                      FrameMenu}),
+    [](const ::testing::TestParamInfo<NavigationRow>& info) { return std::string(info.param.name); });
+
+TEST_F(FaceTest, FrameIsTheDesignedMdiFrame) {
+    char caption[64] = {};
+    ::GetWindowTextA(frame->Handle(), caption, sizeof(caption));
+    // A maximized child's caption stands beside the frame's, as in every MDI frame.
+    EXPECT_STREQ(caption, "Binary Numbers - [Welcome]");
+    EXPECT_TRUE(::IsZoomed(frame->Handle()) != 0);
+    char className[64] = {};
+    ::GetClassNameA(frame->Client(), className, sizeof(className));
+    EXPECT_STREQ(className, "MDIClient");
+    // The welcome and board windows fill the frame with no caption buttons of their own.
+    Menu("mnuStart");
+    ::GetWindowTextA(frame->Handle(), caption, sizeof(caption));
+    EXPECT_STREQ(caption, "Binary Numbers - [Binary Number System]");
+    EXPECT_TRUE(::IsZoomed(frame->Child(ChildKind::Board)) != 0);
+    EXPECT_EQ(::GetWindowLongW(frame->Child(ChildKind::Board), GWL_STYLE) & WS_SYSMENU, 0);
+    Menu("mnuAbout");
+    EXPECT_FALSE(::IsZoomed(frame->Child(ChildKind::About)) != 0);
+    EXPECT_EQ(::GetWindowLongW(frame->Child(ChildKind::About), GWL_STYLE) & (WS_SYSMENU | WS_THICKFRAME), 0);
+    ::GetWindowTextA(frame->Child(ChildKind::About), caption, sizeof(caption));
+    EXPECT_STREQ(caption, "About Tavolin");
+}
+
+TEST_F(FaceTest, HelpShowsItsOwnMenuWhileInFrontOnly) {
+    Menu("mnuStart");
+    Menu("mnuHelp");
+    EXPECT_EQ(MenuTexts(), HelpMenu);
+    // The user brings the board to the front (Ctrl+F6): the frame's menu comes back.
+    ::SendMessageW(frame->Client(), WM_MDINEXT, reinterpret_cast<WPARAM>(frame->Child(ChildKind::Help)), 0);
+    Pump();
+    EXPECT_EQ(Active(), frame->Child(ChildKind::Board));
+    EXPECT_EQ(MenuTexts(), FrameMenu);
+    ::SendMessageW(frame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(frame->Child(ChildKind::Help)),
+                   0);
+    Pump();
+    EXPECT_EQ(MenuTexts(), HelpMenu);
+}
+
+TEST_F(FaceTest, ExitEndsTheProgramAtOnce) {
+    Menu("mnuStart");
+    Menu("mnuExit");
+    EXPECT_TRUE(frame->Rules().Ended());
+    EXPECT_TRUE(quitPosted);
+    EXPECT_EQ(frame->Run(), 0);
+    // Nothing after Exit reaches the rules.
+    Menu("mnuHelp");
+    EXPECT_EQ(frame->Child(ChildKind::Help), nullptr);
+}
+
+TEST_F(FaceTest, FrameCloseBoxEndsTheProgram) {
+    ::SendMessageW(frame->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Pump();
+    EXPECT_TRUE(frame->Rules().Ended());
+    EXPECT_TRUE(quitPosted);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The about and help windows of the Windows face: buttons, default and cancel
+// keys, the tab order, and links that open by click and by keyboard.
+#include <string>
+#include <vector>
+
+#include "face/win32/WindowBuilder.h"
+#include "info/SysInfoLauncher.h"
+#include "tests/face/win32/FaceFixture.h"
+
+namespace {
+
+class AboutTest : public FaceTest {
+protected:
+    AboutTest() { Menu("mnuAbout"); }
+};
+
+TEST_F(AboutTest, ShowsTheDesignedTextsWithFocusOnOk) {
+    EXPECT_EQ(Text(ChildKind::About, "lblTitle"), "Tavolin");
+    EXPECT_EQ(Text(ChildKind::About, "lblVersion"), "Version 2.0.0");
+    EXPECT_EQ(Text(ChildKind::About, "cmdSysInfo"), "&System Info...");
+    EXPECT_EQ(FocusName(ChildKind::About), "cmdOK");
+    EXPECT_EQ(::GetWindowLongW(frame->ControlOf(ChildKind::About, "cmdOK"), GWL_STYLE) & BS_TYPEMASK,
+              BS_DEFPUSHBUTTON);
+    // The logo sizes its box to its 83x71 pixels.
+    RECT area{};
+    ::GetClientRect(frame->ControlOf(ChildKind::About, "picIcon"), &area);
+    EXPECT_EQ(area.right, 83);
+    EXPECT_EQ(area.bottom, 71);
+}
+
+TEST_F(AboutTest, TabGoesOkSystemInfoLinkAndRound) {
+    std::vector<std::string> order{FocusName(ChildKind::About)};
+    for (int i = 0; i < 3; ++i) {
+        Key(VK_TAB);
+        order.push_back(FocusName(ChildKind::About));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"cmdOK", "cmdSysInfo", "lblLink", "cmdOK"}));
+}
+
+TEST_F(AboutTest, EnterOnOkClosesAndBringsWelcomeBack) {
+    Key(VK_RETURN);
+    EXPECT_EQ(frame->Child(ChildKind::About), nullptr);
+    EXPECT_NE(frame->Child(ChildKind::Welcome), nullptr);
+    EXPECT_TRUE(fakes.shell.opened.empty());
+}
+
+TEST_F(AboutTest, EscapeMeansOkEvenOnTheLink) {
+    ::SetFocus(frame->ControlOf(ChildKind::About, "lblLink"));
+    Key(VK_ESCAPE);
+    EXPECT_EQ(frame->Child(ChildKind::About), nullptr);
+    EXPECT_NE(frame->Child(ChildKind::Welcome), nullptr);
+    EXPECT_TRUE(fakes.shell.opened.empty());
+}
+
+TEST_F(AboutTest, EnterAndSpaceOnTheLinkOpenItsAddressOnce) {
+    const std::string address = DesignOf(ChildKind::About).control("lblLink").text;
+    ::SetFocus(frame->ControlOf(ChildKind::About, "lblLink"));
+    Key(VK_RETURN);
+    EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{address});
+    EXPECT_NE(frame->Child(ChildKind::About), nullptr);
+    Key(VK_SPACE);
+    EXPECT_EQ(fakes.shell.opened, (std::vector<std::string>{address, address}));
+    EXPECT_NE(frame->Child(ChildKind::About), nullptr);
+}
+
+TEST_F(AboutTest, SystemInfoShowsTheMessageOnceWithoutTheTool) {
+    Click(ChildKind::About, "cmdSysInfo");
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
+    EXPECT_TRUE(fakes.launcher.started.empty());
+    EXPECT_NE(frame->Child(ChildKind::About), nullptr);
+}
+
+TEST_F(AboutTest, SystemInfoStartsTheToolFromTheRegistry) {
+    fakes.registry.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", "C:\\Tools\\msinfo32.exe");
+    ::SetFocus(frame->ControlOf(ChildKind::About, "cmdSysInfo"));
+    Key(VK_RETURN);
+    EXPECT_EQ(fakes.launcher.started, std::vector<std::string>{"C:\\Tools\\msinfo32.exe"});
+    EXPECT_TRUE(fakes.messages.shown.empty());
+    EXPECT_NE(frame->Child(ChildKind::About), nullptr);
+}
+
+TEST_F(FaceTest, LinksAreBlueUnderlinedAndAsLargeAsTheirText) {
+    Menu("mnuHelp");
+    HWND link = frame->ControlOf(ChildKind::Help, "lblLink");
+    ASSERT_NE(link, nullptr);
+    HDC dc = ::GetDC(link);
+    ::SendMessageW(frame->Child(ChildKind::Help), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(link));
+    EXPECT_EQ(::GetTextColor(dc), RGB(0, 0, 255));
+    auto* font = reinterpret_cast<HFONT>(::SendMessageW(link, WM_GETFONT, 0, 0));
+    LOGFONTW logical{};
+    ASSERT_NE(::GetObjectW(font, sizeof(logical), &logical), 0);
+    EXPECT_TRUE(logical.lfUnderline != 0);
+    const std::wstring text = Widen(HelpForm::LinkAddress());
+    HGDIOBJ before = ::SelectObject(dc, font);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(link, dc);
+    RECT area{};
+    ::GetClientRect(link, &area);
+    EXPECT_EQ(area.right, size.cx);
+}
+
+TEST_F(FaceTest, HelpLinkIsTheOnlyStopAndOpensByKeyAndClick) {
+    Menu("mnuHelp");
+    EXPECT_EQ(FocusName(ChildKind::Help), "lblLink");
+    Key(VK_TAB);
+    EXPECT_EQ(FocusName(ChildKind::Help), "lblLink");
+    Key(VK_RETURN);
+    EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{HelpForm::LinkAddress()});
+    HWND link = frame->ControlOf(ChildKind::Help, "lblLink");
+    ::SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    ::SendMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(fakes.shell.opened,
+              (std::vector<std::string>{HelpForm::LinkAddress(), HelpForm::LinkAddress()}));
+    EXPECT_NE(frame->Child(ChildKind::Help), nullptr);
+}
+
+} // namespace

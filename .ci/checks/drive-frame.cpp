@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: MIT
+// Drives an installed Tavolin from outside, for installer.sh under Wine. Writes what it finds,
+// UTF-8, one "name: value" line each, to RESULT-FILE:
+//   drive-frame RESULT-FILE shortcut LINK
+//       target, arguments, folder and icon of a shortcut
+//   drive-frame RESULT-FILE run PROGRAM FOLDER
+//       starts PROGRAM in FOLDER, waits for its frame window, chooses Start on its menu, presses
+//       switch 1 on the board twice, chooses Exit and waits for the program to end: frame, board,
+//       switch 1, exit. Captions, command numbers and control numbers come from the designs.
+//   drive-frame RESULT-FILE wait PROGRAM [ARGUMENT...]
+//       runs PROGRAM and waits until it and every program it started have ended, as an uninstaller
+//       that hands over to a copy of itself has not ended before its copy: exit
+// Ends with 0 when everything asked for happened.
+#include <windows.h>
+
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "face/win32/MenuIds.h"
+#include "face/win32/WindowBuilder.h"
+#include "forms/Forms.h"
+
+namespace {
+
+constexpr ULONGLONG WindowWaitMs = 30000;
+constexpr DWORD EndWaitMs = 20000;
+
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(size > 0 ? size - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+class Result {
+public:
+    explicit Result(const wchar_t* path)
+        : m_file(_wfopen(path, L"wb")) {}
+    ~Result() {
+        if (m_file != nullptr) {
+            std::fclose(m_file);
+        }
+    }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+
+    bool Ok() const { return m_file != nullptr; }
+    void Line(const char* name, const std::wstring& value) {
+        std::fprintf(m_file, "%s: %s\n", name, Utf8(value).c_str());
+        std::fflush(m_file);
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+int ReadShortcut(Result& result, const wchar_t* link) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+        result.Line("error", L"COM does not start");
+        return 1;
+    }
+    int status = 1;
+    IShellLinkW* shell_link = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                   reinterpret_cast<void**>(&shell_link)))) {
+        IPersistFile* file = nullptr;
+        if (SUCCEEDED(shell_link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
+            if (SUCCEEDED(file->Load(link, STGM_READ))) {
+                wchar_t text[MAX_PATH * 2] = {};
+                int icon = 0;
+                shell_link->GetPath(text, MAX_PATH * 2, nullptr, SLGP_RAWPATH);
+                result.Line("target", text);
+                text[0] = L'\0';
+                shell_link->GetArguments(text, MAX_PATH * 2);
+                result.Line("arguments", text);
+                text[0] = L'\0';
+                shell_link->GetWorkingDirectory(text, MAX_PATH * 2);
+                result.Line("folder", text);
+                text[0] = L'\0';
+                shell_link->GetIconLocation(text, MAX_PATH * 2, &icon);
+                result.Line("icon", std::wstring(text) + L"," + std::to_wstring(icon));
+                status = 0;
+            } else {
+                result.Line("error", std::wstring(L"cannot read ") + link);
+            }
+            file->Release();
+        }
+        shell_link->Release();
+    }
+    CoUninitialize();
+    return status;
+}
+
+std::wstring Wide(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring out(size > 0 ? size - 1 : 0, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
+    return out;
+}
+
+// Asks find for a window until it gives one, the program ends or the time is up.
+template <typename Find> HWND WaitForWindow(HANDLE process, Find find) {
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
+        if (HWND window = find()) {
+            return window;
+        }
+        if (GetTickCount64() - start >= WindowWaitMs || WaitForSingleObject(process, 100) == WAIT_OBJECT_0) {
+            return nullptr;
+        }
+    }
+}
+
+struct FrameSearch {
+    DWORD process;
+    std::wstring caption;
+    HWND frame;
+};
+
+BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<FrameSearch*>(param);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t caption[256] = {};
+    GetWindowTextW(window, caption, 256);
+    if (process == search->process && IsWindowVisible(window) && search->caption == caption) {
+        search->frame = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void Choose(HWND frame, const char* menuItem) {
+    PostMessageW(frame, WM_COMMAND, MAKEWPARAM(MenuCommandId(std::nullopt, menuItem), 0), 0);
+}
+
+// Menu Start, then switch 1 on the board pressed twice: its lamp lit, then dark again, each shown
+// with the program's lamp picture.
+bool PressSwitchOne(Result& result, HANDLE process, HWND frame) {
+    Choose(frame, "mnuStart");
+    const WindowDesign& design = DesignOf(ChildKind::Board);
+    const std::wstring caption = Wide(design.caption);
+    HWND board = WaitForWindow(process, [&] {
+        HWND client = FindWindowExW(frame, nullptr, L"MDICLIENT", nullptr);
+        return client == nullptr ? nullptr : FindWindowExW(client, nullptr, nullptr, caption.c_str());
+    });
+    result.Line("board", board == nullptr ? L"none" : L"shown");
+    if (board == nullptr) {
+        return false;
+    }
+    const std::string name = BoardForm::SwitchButtonName(1);
+    const auto found = std::find_if(design.controls.begin(), design.controls.end(),
+                                    [&name](const Control& control) { return control.name == name; });
+    if (found == design.controls.end()) {
+        result.Line("switch 1", L"not in the design");
+        return false;
+    }
+    // The board's controls come a moment after its window.
+    const int id = BuiltWindow::FirstId + static_cast<int>(found - design.controls.begin());
+    HWND button = WaitForWindow(process, [board, id] { return GetDlgItem(board, id); });
+    if (button == nullptr) {
+        result.Line("switch 1", L"none");
+        return false;
+    }
+    std::wstring captions;
+    for (int press = 0; press < 2; ++press) {
+        SendMessageW(button, BM_CLICK, 0, 0);
+        wchar_t text[64] = {};
+        GetWindowTextW(button, text, 64);
+        captions += (press == 0 ? L"pressed: " : L", pressed again: ") + std::wstring(text);
+    }
+    result.Line("switch 1", captions);
+    return true;
+}
+
+int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder) {
+    std::wstring command = std::wstring(L"\"") + program + L"\"";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
+                        &info)) {
+        result.Line("error",
+                    L"cannot start " + std::wstring(program) + L", error " + std::to_wstring(GetLastError()));
+        return 1;
+    }
+    CloseHandle(info.hThread);
+
+    const ULONGLONG start = GetTickCount64();
+    FrameSearch search{info.dwProcessId, Wide(FrameDesign().caption), nullptr};
+    HWND frame = WaitForWindow(info.hProcess, [&search] {
+        EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
+        return search.frame;
+    });
+    result.Line("frame", frame == nullptr
+                             ? std::wstring(L"none")
+                             : L"shown after " + std::to_wstring(GetTickCount64() - start) + L" ms");
+    int status = 1;
+    if (frame != nullptr && PressSwitchOne(result, info.hProcess, frame)) {
+        Choose(frame, "mnuExit");
+        if (WaitForSingleObject(info.hProcess, EndWaitMs) == WAIT_OBJECT_0) {
+            DWORD code = 1;
+            GetExitCodeProcess(info.hProcess, &code);
+            result.Line("exit", std::to_wstring(code));
+            status = code == 0 ? 0 : 1;
+        } else {
+            result.Line("exit", L"none: still running after Exit");
+        }
+    }
+    if (status != 0) {
+        TerminateProcess(info.hProcess, 1);
+    }
+    CloseHandle(info.hProcess);
+    return status;
+}
+
+std::wstring Quoted(const std::wstring& argument) {
+    return argument.find_first_of(L" \t") == std::wstring::npos ? argument : L"\"" + argument + L"\"";
+}
+
+int RunAndWaitForAll(Result& result, int argc, wchar_t** argv) {
+    std::wstring command;
+    for (int i = 0; i < argc; ++i) {
+        command += (i == 0 ? L"" : L" ") + Quoted(argv[i]);
+    }
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (job == nullptr || !CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                                          nullptr, nullptr, &startup, &info)) {
+        result.Line("error", L"cannot start " + command + L", error " + std::to_wstring(GetLastError()));
+        return 1;
+    }
+    // In the job before it runs, so that whatever it starts is in the job too.
+    AssignProcessToJobObject(job, info.hProcess);
+    ResumeThread(info.hThread);
+    CloseHandle(info.hThread);
+    WaitForSingleObject(info.hProcess, EndWaitMs);
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting = {};
+    const ULONGLONG start = GetTickCount64();
+    do {
+        Sleep(50);
+        QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting,
+                                  nullptr);
+    } while (accounting.ActiveProcesses > 0 && GetTickCount64() - start < EndWaitMs);
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    CloseHandle(job);
+    if (accounting.ActiveProcesses > 0) {
+        result.Line("exit", L"none: still running");
+        return 1;
+    }
+    result.Line("exit", std::to_wstring(code));
+    return 0;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) {
+        return 2;
+    }
+    Result result(argv[1]);
+    if (!result.Ok()) {
+        return 2;
+    }
+    const std::wstring mode = argv[2];
+    if (mode == L"shortcut" && argc == 4) {
+        return ReadShortcut(result, argv[3]);
+    }
+    if (mode == L"run" && argc == 5) {
+        return RunProgram(result, argv[3], argv[4]);
+    }
+    if (mode == L"wait" && argc >= 4) {
+        return RunAndWaitForAll(result, argc - 3, argv + 3);
+    }
+    result.Line(
+        "error",
+        L"usage: drive-frame RESULT-FILE shortcut LINK | run PROGRAM FOLDER | wait PROGRAM [ARGUMENT...]");
+    return 2;
+}

@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The Windows setup program and the portable ZIP under Wine, in a throw-away prefix: a silent
+# install and what it puts where, the installed program started from its shortcut up to its Exit,
+# a second install over the first, a silent uninstall and what it leaves, a stray uninstaller, and
+# the ZIP unpacked into a folder whose path has blanks and non-ASCII letters.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source packaging/windows/common.sh
+tavolin_install xvfb unzip
+# Wine hands command lines to Windows programs in the locale's character set.
+export LC_ALL=C.UTF-8
+
+work=$(mktemp -d)
+xvfb_pid=
+finish() {
+    tavolin_wine_stop
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+setup=$(packaging/windows/make-installer.sh "$work")
+zip_file=$(packaging/windows/make-zip.sh "$work")
+# The helper takes the menu's command numbers from the designs, as the program does.
+x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -municode -I. -I"$tavolin_windows_dir/generated" \
+    .ci/checks/drive-frame.cpp -o "$work/drive-frame.exe" \
+    "$tavolin_windows_dir/forms/libtavolin_forms.a" "$tavolin_windows_dir/board/libtavolin_board.a" -lole32 -luuid
+version=$(tavolin_windows_setting CMAKE_PROJECT_VERSION)
+publisher=$(tavolin_windows_setting TAVOLIN_MAKER_NAME)
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+export DISPLAY=:$(cat "$work/display")
+
+tavolin_wine_start
+# No menu entries for this machine's own desktop from the shortcuts made in the prefix.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+drive_c=$WINEPREFIX/drive_c
+cp "$work/drive-frame.exe" "$drive_c/"
+
+folder='C:\Program Files\Tavolin'
+unix_folder="$drive_c/Program Files/Tavolin"
+start_menus=("$drive_c/ProgramData/Microsoft/Windows/Start Menu" "$drive_c/users")
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+
+passed=0
+failed=0
+expect() {
+    local what=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+        echo "ok: $what"
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $what"
+    fi
+}
+
+# Runs drive-frame.exe (see its head) in a virtual desktop, as there a window can be maximized;
+# its findings go to $work/NAME.txt, the program's diagnostics (OutputDebugString) to
+# $work/NAME.debug.
+drive() {
+    local name=$1
+    shift
+    rm -f "$drive_c/result.txt"
+    WINEDEBUG=-all,+debugstr wine explorer /desktop=tavolin,1024x768 'C:\drive-frame.exe' 'C:\result.txt' "$@" \
+        </dev/null >"$work/$name.debug" 2>&1 || true
+    tr -d '\r' <"$drive_c/result.txt" >"$work/$name.txt" 2>/dev/null || echo "error: no result" >"$work/$name.txt"
+}
+finding() { sed -n "s/^$2: //p" "$work/$1.txt"; }
+
+# The values of one registry key, one "NAME TYPE DATA" line each, nothing when it is missing.
+registry_key() {
+    wine reg query "$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/^    \([^ ]*\)    \(REG_[A-Z_]*\)    /\1 \2 /p' || true
+}
+
+# Every shortcut, file or folder named after Tavolin in the Start menus.
+start_menu_entries() { find "${start_menus[@]}" -ipath '*Start Menu*' -iname '*tavolin*' | sort; }
+
+# The uninstaller's QuietUninstallString, run as Windows would and waited for to the end of the copy
+# it hands over to.
+uninstall_quietly() {
+    local quiet
+    quiet=$(registry_key "$uninstall_key\\Tavolin" | sed -n 's/^QuietUninstallString REG_SZ //p')
+    [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]] || { echo "QuietUninstallString: '$quiet'"; return 1; }
+    wine 'C:\drive-frame.exe' 'C:\result.txt' wait "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} </dev/null >/dev/null 2>&1 || true
+    [ "$(tr -d '\r' <"$drive_c/result.txt")" = "exit: 0" ] || { cat "$drive_c/result.txt"; return 1; }
+}
+
+installs_silently() { wine "$setup" /S </dev/null >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; return 1; }; }
+
+# The unpacked ZIP is the reference for the installed files.
+mkdir -p "$drive_c/Temp/Lehrer Übungen"
+unzip -q "$zip_file" -d "$drive_c/Temp/Lehrer Übungen"
+zip_folder="$drive_c/Temp/Lehrer Übungen/Tavolin-$version"
+
+has_program_files() {
+    local listing
+    listing=$(ls -A "$unix_folder" | tr '\n' ' ')
+    [ "$listing" = "black.bmp red.bmp tavolin.exe uninstall.exe " ] || { echo "in the folder: $listing"; return 1; }
+    cmp "$unix_folder/tavolin.exe" "$zip_folder/tavolin.exe" && cmp "$unix_folder/red.bmp" assets/red.bmp &&
+        cmp "$unix_folder/black.bmp" assets/black.bmp
+}
+
+has_one_shortcut() {
+    local entries
+    entries=$(start_menu_entries)
+    [ "$entries" = "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavolin.lnk" ] ||
+        { echo "in the Start menus: $entries"; return 1; }
+    wine 'C:\drive-frame.exe' 'C:\result.txt' shortcut \
+        'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavolin.lnk' </dev/null >/dev/null 2>&1 || true
+    tr -d '\r' <"$drive_c/result.txt" >"$work/shortcut.txt"
+    local expected
+    expected=$(printf '%s\n' "target: $folder\\tavolin.exe" "arguments: " "folder: $folder" "icon: $folder\\tavolin.exe,0")
+    [ "$(cat "$work/shortcut.txt")" = "$expected" ] || { cat "$work/shortcut.txt"; return 1; }
+}
+
+has_uninstall_entry() {
+    local values expected
+    values=$(registry_key "$uninstall_key\\Tavolin" | sed 's/^EstimatedSize REG_DWORD 0x[1-9a-f][0-9a-f]*$/EstimatedSize REG_DWORD (some)/')
+    expected=$(sort <<VALUES
+DisplayName REG_SZ Tavolin
+DisplayVersion REG_SZ $version
+Publisher REG_SZ $publisher
+URLInfoAbout REG_SZ $(tavolin_windows_setting TAVOLIN_MAKER_HOME_PAGE)
+DisplayIcon REG_SZ $folder\\tavolin.exe,0
+InstallLocation REG_SZ $folder
+UninstallString REG_SZ "$folder\\uninstall.exe"
+QuietUninstallString REG_SZ "$folder\\uninstall.exe" /S
+EstimatedSize REG_DWORD (some)
+NoModify REG_DWORD 0x1
+NoRepair REG_DWORD 0x1
+VALUES
+    )
+    [ "$(sort <<<"$values")" = "$expected" ] || { diff <(echo "$expected") <(sort <<<"$values"); return 1; }
+    # One entry for Tavolin among all programs.
+    [ "$(wine reg query "$uninstall_key" /s </dev/null 2>/dev/null | grep -c 'DisplayName    REG_SZ    Tavolin')" = 1 ]
+}
+
+# The program shows its frame, the board at menu Start, its switch 1 on and off again, and ends
+# with its Exit.
+runs_board() {
+    local name=$1
+    drive "$name" run "$2" "$3"
+    [[ $(finding "$name" frame) == shown* ]] && [ "$(finding "$name" board)" = shown ] &&
+        [[ $(finding "$name" "switch 1") == "pressed: "*", pressed again: "* ]] && [ "$(finding "$name" exit)" = 0 ] ||
+        { cat "$work/$name.txt"; return 1; }
+    sed 's/^/    /' "$work/$name.txt"
+}
+# ... with both lamp pictures read from lamp_folder.
+runs_to_exit() { runs_board "$1" "$2" "$3" && reads_lamps "$1" "$4"; }
+
+# Each lamp file gets one diagnostics line; "read" when the program could use it. Wine writes
+# the program's text with backslashes doubled and non-ASCII letters as \xNN escapes.
+lamp_lines() { grep -a ':debugstr:OutputDebugString' "$work/$1.debug" | grep -a 'lamp picture' || true; }
+debug_pattern() { printf '%s' "$1" | LC_ALL=C sed 's/\\/\\\\\\\\/g; s/[^ -~]\{1,\}/.*/g'; }
+reads_lamps() {
+    local name=$1 lamp_folder=$2 lamp
+    for lamp in red.bmp black.bmp; do
+        lamp_lines "$name" | grep -aq "lamp picture $(debug_pattern "$lamp_folder\\$lamp") read" ||
+            { echo "no diagnostics line saying $lamp was read:"; lamp_lines "$name"; return 1; }
+    done
+    ! lamp_lines "$name" | grep -av ' read\\n"$' || { echo "lamp pictures not read"; return 1; }
+}
+
+# Someone else's: a shortcut and an uninstall entry beside ours, which must stay.
+mkdir -p "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+cp "$drive_c/windows/notepad.exe" "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Other.lnk"
+wine reg add "$uninstall_key\\Other" /v DisplayName /d Other /f </dev/null >/dev/null 2>&1
+others_stay() {
+    [ -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Other.lnk" ] &&
+        [ "$(registry_key "$uninstall_key\\Other")" = "DisplayName REG_SZ Other" ]
+}
+
+echo "-- first install"
+expect "silent install ends with 0" installs_silently
+expect "the program, its lamp pictures and the uninstaller, and only they, are in $folder" has_program_files
+expect "one Start menu shortcut, to tavolin.exe in its folder" has_one_shortcut
+expect "the uninstall entry with its values" has_uninstall_entry
+expect "the installed program, started as its shortcut says, shows its frame and its board, reads its lamps and ends with its Exit" \
+    runs_to_exit installed "$(finding shortcut target)" "$(finding shortcut folder)" "$folder"
+
+echo "-- second install over the first"
+: >"$unix_folder/red.bmp"
+expect "silent install ends with 0" installs_silently
+expect "the same files, a damaged one replaced" has_program_files
+expect "still one shortcut" has_one_shortcut
+expect "still one uninstall entry" has_uninstall_entry
+
+echo "-- silent uninstall"
+# A stray copy of the uninstaller, beside files that share the names of ours, for later.
+spare="$drive_c/Temp/Spare"
+mkdir -p "$spare"
+cp "$unix_folder/uninstall.exe" "$unix_folder/tavolin.exe" "$unix_folder/red.bmp" "$spare/"
+expect "the QuietUninstallString ends with 0" uninstall_quietly
+nothing_left() {
+    local left
+    left=$( (ls -d "$unix_folder" 2>/dev/null; start_menu_entries; registry_key "$uninstall_key\\Tavolin") || true)
+    [ -z "$left" ] || { echo "left behind: $left"; return 1; }
+}
+expect "nothing of Tavolin's left in Program Files, the Start menus or the registry" nothing_left
+expect "the other shortcut and uninstall entry stay" others_stay
+
+echo "-- a file of the user's in the folder"
+expect "silent install ends with 0" installs_silently
+echo "my notes" >"$unix_folder/My notes.txt"
+expect "the QuietUninstallString ends with 0" uninstall_quietly
+only_notes_left() {
+    [ "$(ls -A "$unix_folder")" = "My notes.txt" ] && [ -z "$(start_menu_entries)" ] &&
+        [ -z "$(registry_key "$uninstall_key\\Tavolin")" ]
+}
+expect "the user's file and its folder stay, nothing else of Tavolin's" only_notes_left
+
+echo "-- the uninstaller run again"
+spare_run() {
+    wine 'C:\drive-frame.exe' 'C:\result.txt' wait "$@" </dev/null >/dev/null 2>&1 || true
+    tr -d '\r' <"$drive_c/result.txt"
+}
+expect "run where its copy waits for it, it reports error level 2" \
+    test "$(spare_run 'C:\Temp\Spare\uninstall.exe' /S '_?=C:\Temp\Spare')" = "exit: 2"
+expect "run as a user would, it ends" test "$(spare_run 'C:\Temp\Spare\uninstall.exe' /S)" = "exit: 0"
+spare_untouched() {
+    [ "$(ls -A "$spare" | tr '\n' ' ')" = "red.bmp tavolin.exe uninstall.exe " ] &&
+        cmp "$spare/tavolin.exe" "$zip_folder/tavolin.exe" && [ "$(ls -A "$unix_folder")" = "My notes.txt" ] && others_stay
+}
+expect "it removed nothing: not beside itself, not in the old folder, not elsewhere" spare_untouched
+
+echo "-- the portable ZIP"
+zip_listing() { (cd "$zip_folder" && ls -A | tr '\n' ' '); unzip -Z1 "$zip_file" | grep -v "^Tavolin-$version/" || true; }
+expect "one folder Tavolin-$version with the program, its lamps and README.txt" \
+    test "$(zip_listing)" = "README.txt black.bmp red.bmp tavolin.exe "
+zip_windows="C:\\Temp\\Lehrer Übungen\\Tavolin-$version"
+expect "started from another folder, it shows its frame and its board, reads its lamps from $zip_windows and ends with its Exit" \
+    runs_to_exit zip "$zip_windows\\tavolin.exe" 'C:\windows' "$zip_windows"
+# The same check must see a lamp file it cannot read.
+cp -r "$zip_folder" "$drive_c/Temp/Lehrer Übungen/Ohne Lampe"
+rm "$drive_c/Temp/Lehrer Übungen/Ohne Lampe/black.bmp"
+misses_lamp() {
+    local copy='C:\Temp\Lehrer Übungen\Ohne Lampe'
+    runs_board missing "$copy\tavolin.exe" 'C:\windows' &&
+        lamp_lines missing | grep -aq "lamp picture $(debug_pattern "$copy\black.bmp") not used" &&
+        ! reads_lamps missing "$copy" >/dev/null
+}
+expect "a copy without black.bmp reports it as not read" misses_lamp
+
+echo "installer: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,23 +1,88 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
-#include "platform/qt/DesktopShell.h"
-#include "face/qt/Fonts.h"
-#include "face/qt/MDIForm.h"
-#include "forms/MakerInfo.h"
+#include <cstdio>
+
 #include "board/Module1.h"
-#include "platform/qt/QtMessageBox.h"
+#include "face/qt/Fonts.h"
+#include "face/qt/FormBuilder.h"
+#include "face/qt/MDIForm.h"
+#include "face/qt/MenuHighlight.h"
 #include "face/qt/QuitOnTerminate.h"
+#include "forms/Forms.h"
+#include "forms/MakerInfo.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
+#include "platform/qt/DesktopShell.h"
+#include "platform/qt/QtMessageBox.h"
+
+namespace {
+
+enum class Start { Run, Done, BadUsage };
+
+// Reads --help and --version before any window system is reached, so both work
+// without a display. Qt's own options (-platform, -style, ...) stay allowed.
+Start readCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
+                             "qwindowicon", "session", "plugin", "platformtheme"}) {
+        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption qtFlag(QString::fromLatin1(name));
+        qtFlag.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtFlag);
+    }
+    const QByteArray program(AppInfo::ProgramName.data(),
+                             static_cast<qsizetype>(AppInfo::ProgramName.size()));
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString problem =
+            parser.errorText().isEmpty()
+                ? QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())
+                : parser.errorText();
+        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.constData(), qUtf8Printable(problem),
+                     program.constData());
+        return Start::BadUsage;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(AppInfo::UsageText().c_str(), stdout);
+        return Start::Done;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", program.constData(), AppInfo::VersionText().c_str());
+        return Start::Done;
+    }
+    return Start::Run;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    switch (readCommandLine(argc, argv)) {
+    case Start::Done:
+        return 0;
+    case Start::BadUsage:
+        return 2;
+    case Start::Run:
+        break;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(MakerInfo::ApplicationTitle));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(MakerInfo::VersionMajor)
-                                            .arg(MakerInfo::VersionMinor)
-                                            .arg(MakerInfo::VersionRevision));
+    const QString title = toQString(AppInfo::Title());
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationVersion(QString::fromStdString(AppInfo::VersionText()));
     QApplication::setDesktopFileName(QString::fromUtf8(MakerInfo::AppId));
     QIcon icon;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
@@ -25,10 +90,11 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setWindowIcon(icon);
     installFontSubstitutes();
+    installMenuHighlight();
     QuitOnTerminate quitOnTerminate;
 
     SystemServices system;
-    QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle));
+    QtMessageBox messages(title);
     DesktopShell desktopShell;
     Services services{system.registry(), system.launcher(), system.files(), messages,
                       system.shell() != nullptr ? *system.shell() : desktopShell};

@@ -2,6 +2,7 @@
 // load of the lamp file(s) it reads, and the ratios between them. Runs on Qt's
 // offscreen platform unless another is set.
 #include <QApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -10,13 +11,27 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/LampPictures.h"
 #include "face/qt/frmlights.h"
+#include "platform/Shell.h"
 
 namespace {
+
+// The plain way to show a lamp file: load all of it into an image.
+QPixmap bareLoad(const QString& path) {
+    QImage image;
+    image.load(path, "BMP");
+    return QPixmap::fromImage(std::move(image));
+}
+
+class NoShell : public Shell {
+public:
+    void Open(const std::string& /*address*/) override {}
+};
 
 LampPictures& lamps() {
     static LampPictures pictures(LampPictures::applicationFolder());
@@ -28,13 +43,14 @@ void BM_BareLampLoad(benchmark::State& state) {
     const QString paths[] = {lamps().pathOf(true), lamps().pathOf(false)};
     int i = 0;
     while (state.KeepRunning()) {
-        benchmark::DoNotOptimize(LampPictures::readFile(paths[i ^= 1]));
+        benchmark::DoNotOptimize(bareLoad(paths[i ^= 1]));
     }
 }
 
 void BM_Toggle(benchmark::State& state) {
     Module1 module;
-    frmlights board(module, lamps());
+    NoShell shell;
+    frmlights board(module, lamps(), shell);
     board.show();
     auto* button = board.findChild<QPushButton*>(QStringLiteral("Command5"));
     while (state.KeepRunning()) {
@@ -46,14 +62,15 @@ void BM_32BareDarkLoads(benchmark::State& state) {
     const QString path = lamps().pathOf(false);
     while (state.KeepRunning()) {
         for (int n = 0; n < SwitchCount; ++n) {
-            benchmark::DoNotOptimize(LampPictures::readFile(path));
+            benchmark::DoNotOptimize(bareLoad(path));
         }
     }
 }
 
 void BM_Clear(benchmark::State& state) {
     Module1 module;
-    frmlights board(module, lamps());
+    NoShell shell;
+    frmlights board(module, lamps(), shell);
     board.show();
     auto* clear = board.findChild<QPushButton*>(QStringLiteral("Command33"));
     while (state.KeepRunning()) {

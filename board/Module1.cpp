@@ -42,7 +42,7 @@ BoardView& Module1::view() const {
 void Module1::ResetBoard() {
     BoardView& v = view();
     for (int n = 1; n <= SwitchCount; ++n) {
-        v.SetSwitchCaption(n, "Off");
+        v.SetSwitchCaption(n, SwitchOffCaption);
     }
     for (std::size_t i = 0; i < SwitchCount; ++i) {
         m_state.SwitchDigit[i] = '0';
@@ -55,13 +55,13 @@ void Module1::ToggleSwitch(int n) {
     const std::size_t i = indexOf(n);
     BoardView& v = view();
     if (!m_state.SwitchState[i]) {
-        v.SetSwitchCaption(n, "On");
+        v.SetSwitchCaption(n, SwitchOnCaption);
         m_state.SwitchState[i] = true;
         v.SetLamp(n, true);
         m_state.SwitchDigit[i] = '1';
         m_state.SwitchWeight[i] = weightOf(n);
     } else {
-        v.SetSwitchCaption(n, "Off");
+        v.SetSwitchCaption(n, SwitchOffCaption);
         m_state.SwitchState[i] = false;
         m_state.SwitchWeight[i] = 0;
         v.SetLamp(n, false);
@@ -76,7 +76,7 @@ void Module1::ClearBoard() {
         v.SetReadoutText(readout, readoutTexts(readout).cleared);
     }
     for (int n = 1; n <= SwitchCount; ++n) {
-        v.SetSwitchCaption(n, "Off");
+        v.SetSwitchCaption(n, SwitchOffCaption);
     }
     m_state.SwitchDigit.fill('0');
     for (int n = 1; n <= SwitchCount; ++n) {

@@ -22,6 +22,10 @@ inline constexpr std::array<ReadoutText, 4> ReadoutTexts{{
     {"000000000000000", "000000000000000"},
 }};
 
+// The captions of a switch's button.
+inline constexpr std::string_view SwitchOnCaption = "On";
+inline constexpr std::string_view SwitchOffCaption = "Off";
+
 inline constexpr std::string_view HexLimitMessage = "Sorry, number too large to evaluate. ";
 inline constexpr std::string_view OctalLimitMessage = "Sorry, number too large to evaluate.";
 

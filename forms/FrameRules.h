@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "forms/Forms.h"
@@ -62,6 +63,9 @@ public:
     [[nodiscard]] bool Ended() const { return m_ended; }
 
     static bool HasOwnMenu(ChildKind kind);
+    // What a menu item does: an item of the frame's menu (owner none) or of a
+    // child's own menu, by the item's name. None for a name that is not there.
+    static std::optional<FrameAction> MenuAction(std::optional<ChildKind> owner, std::string_view itemName);
     static bool UserCanClose(ChildKind kind);
 
 private:

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <cstring>
 #include <utility>
+
+#include "platform/BmpFile.h"
 
 LampPictures::LampPictures(QString folder)
     : m_folder(std::move(folder)) {}
@@ -20,27 +23,25 @@ QPixmap LampPictures::builtIn(bool lit) {
     return QPixmap(lit ? QStringLiteral(":/lamps/lit.bmp") : QStringLiteral(":/lamps/dark.bmp"));
 }
 
-QPixmap LampPictures::readFile(const QString& path) {
-    QImage image;
-    if (!image.load(path, "BMP")) {
-        return {};
-    }
-    return QPixmap::fromImage(std::move(image));
-}
-
 QString LampPictures::pathOf(bool lit) const {
     return m_folder + QLatin1Char('/') + fileName(lit);
 }
 
-QPixmap LampPictures::picture(bool lit) {
+QPixmap LampPictures::picture(bool lit, QSize box) {
     const QString path = pathOf(lit);
-    QPixmap pixmap = readFile(path);
-    if (!pixmap.isNull()) {
-        return pixmap;
+    const BmpReadResult read = ReadBmpCorner(path.toStdString(), box.width(), box.height());
+    if (read.ok && read.corner.width > 0 && read.corner.height > 0) {
+        QImage image(read.corner.width, read.corner.height, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            std::memcpy(image.scanLine(y), &read.corner.pixels[static_cast<std::size_t>(y * image.width())],
+                        static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
+        }
+        return QPixmap::fromImage(std::move(image));
     }
     if (!m_reported.contains(path)) {
         m_reported.insert(path);
-        qWarning("tavolin: cannot read the lamp picture %s; showing the built-in one", qUtf8Printable(path));
+        qWarning("tavolin: cannot read the lamp picture %s (%s); showing the built-in one",
+                 qUtf8Printable(path), read.error.c_str());
     }
     return builtIn(lit);
 }

@@ -2,13 +2,14 @@
 
 #include <QPixmap>
 #include <QSet>
+#include <QSize>
 #include <QString>
 
 // Reads the lamp pictures "red.bmp" (lit) and "black.bmp" (dark) from a folder,
-// anew at every call. A file that is missing or unreadable is reported once on
-// standard error, and the lamp gets the built-in picture of the same state, so
-// a lamp is never blank. The program reads from its own folder; tests point
-// this at a folder of their own.
+// anew at every call, and only the corner of them that a lamp's box shows. A
+// file that is missing or unreadable is reported once on standard error, and
+// the lamp gets the built-in picture of the same state, so a lamp is never
+// blank. The program reads from its own folder; tests point this at their own.
 class LampPictures {
 public:
     explicit LampPictures(QString folder);
@@ -16,12 +17,10 @@ public:
     static QString applicationFolder();
     static QString fileName(bool lit);
     static QPixmap builtIn(bool lit);
-    // The file as it is on disk now, or a null pixmap. Unlike QPixmap::load, which
-    // answers from QPixmapCache while a file keeps its time stamp and size.
-    static QPixmap readFile(const QString& path);
 
     [[nodiscard]] QString pathOf(bool lit) const;
-    QPixmap picture(bool lit);
+    // The picture for a box of that size: at most that much of the file's top-left corner.
+    QPixmap picture(bool lit, QSize box);
 
 private:
     QString m_folder;

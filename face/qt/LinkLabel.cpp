@@ -1,25 +1,63 @@
 #include "face/qt/LinkLabel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include "info/OpenLink.h"
+
+namespace {
+
+// What a screen reader sees of a link label: a link, named by its address,
+// with one action that opens it.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(LinkLabel* link)
+        : QAccessibleWidget(link, QAccessible::Link) {}
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return static_cast<LinkLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    [[nodiscard]] QStringList actionNames() const override { return {QStringLiteral("click")}; }
+    [[nodiscard]] QString localizedActionDescription(const QString& /*action*/) const override {
+        return tr("Opens the address in the web browser");
+    }
+    void doAction(const QString& action) override {
+        if (action == QLatin1String("click")) {
+            static_cast<LinkLabel*>(widget())->activate();
+        }
+    }
+};
+
+QAccessibleInterface* linkAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("LinkLabel") && object != nullptr && object->isWidgetType()) {
+        return new LinkAccessible(static_cast<LinkLabel*>(object));
+    }
+    return nullptr;
+}
+
+} // namespace
 
 LinkLabel::LinkLabel(Shell& shell, QWidget* parent)
     : QLabel(parent)
     , m_shell(shell) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(linkAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
 }
 
-void LinkLabel::MakeLink(const QString& address) {
-    setText(address);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    setPalette(colours);
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
-    adjustSize();
+void LinkLabel::activate() {
+    OpenLink(m_shell, text().toStdString());
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -34,6 +72,33 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click) {
-        OpenLink(m_shell, text().toStdString());
+        activate();
+    }
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            activate();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }

@@ -1,17 +1,39 @@
 #include "face/qt/MDIForm.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 
-#include "platform/Services.h"
+#include "face/qt/FormBuilder.h"
 #include "face/qt/Twips.h"
 #include "face/qt/frmAbout.h"
 #include "face/qt/frmHelp1.h"
 #include "face/qt/frmWelcome.h"
 #include "face/qt/frmlights.h"
+#include "platform/Services.h"
+
+namespace {
+
+Qt::WindowFlags flagsOf(WindowStyle style) {
+    switch (style) {
+    case WindowStyle::MaximizedNoControlBox:
+        return Qt::FramelessWindowHint;
+    case WindowStyle::FixedDialog:
+        return Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case WindowStyle::MaximizedWithControlBox:
+        break;
+    }
+    return {};
+}
+
+std::size_t indexOf(ChildKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+
+} // namespace
 
 MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     : QMainWindow(parent)
@@ -19,156 +41,126 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     , m_services(services)
     , m_lamps(LampPictures::applicationFolder())
     , m_area(new QMdiArea(this)) {
-    setObjectName(QStringLiteral("MDIForm"));
-    setWindowTitle(QStringLiteral("Binary Numbers"));
-    resize(twipsRect(165, 1155, 4680, 3195).size());
+    const WindowDesign& design = FrameDesign();
+    setObjectName(toQString(design.name));
+    setWindowTitle(toQString(design.caption));
+    resize(twipsRect(design.placement).size());
 
     m_area->setObjectName(QStringLiteral("MDIClient"));
-    m_area->setBackground(palette().brush(QPalette::Dark));
+    m_area->setBackground(FormBuilder::colourOf(design.background));
     // Dialog-like children keep their own size beside a maximized one.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A restored frame still shows a whole board.
+    m_area->setMinimumSize(twipsRect(ContentArea(DesignOf(ChildKind::Board))).size());
     setCentralWidget(m_area);
 
-    const auto addCommand = [this](const char* name, const QString& caption, void (MDIForm::*onClick)()) {
-        auto* action = new QAction(caption, this);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, [this, onClick] { (this->*onClick)(); });
-        return action;
-    };
-    m_menu.start = addCommand("mnuStart", QStringLiteral("Start"), &MDIForm::mnuStart_Click);
-    m_menu.help = addCommand("mnuHelp", QStringLiteral("Help"), &MDIForm::mnuHelp_Click);
-    m_menu.about = addCommand("mnuAbout", QStringLiteral("About"), &MDIForm::mnuAbout_Click);
-    m_menu.exit = addCommand("mnuExit", QStringLiteral("Exit"), &MDIForm::mnuExit_Click);
-    showMenuOf(nullptr);
+    for (const MenuItem& item : design.menu) {
+        auto* action = new QAction(toQString(item.caption), this);
+        action->setObjectName(toQString(item.name));
+        const std::optional<FrameAction> command = FrameRules::MenuAction(std::nullopt, item.name);
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (command) {
+                m_rules.Do(*command);
+            }
+        });
+        m_frameMenu << action;
+    }
+    menuBar()->addActions(m_frameMenu);
 
-    m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm::showMenuOf);
+    m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm::onActivated);
 
-    MDIForm_Load();
+    m_rules.Do(FrameAction::Load);
 }
 
-// The area activates and deactivates children while it is torn down; the menu
-// bar must not hear of it any more.
+// The area activates and deactivates children while it is torn down; the rules
+// must not hear of it any more.
 MDIForm::~MDIForm() {
     disconnect(m_activation);
 }
 
-bool MDIForm::openChild(QPointer<QMdiSubWindow>& handle, const ChildFactory& create, ChildLook look) {
-    if (handle != nullptr) {
-        return false;
+std::unique_ptr<QWidget> MDIForm::createContent(ChildKind kind) {
+    switch (kind) {
+    case ChildKind::Welcome:
+        return std::make_unique<frmWelcome>(m_services.shell);
+    case ChildKind::Board:
+        return std::make_unique<frmlights>(m_module, m_lamps, m_services.shell);
+    case ChildKind::Help: {
+        auto help = std::make_unique<frmHelp1>(m_services.shell);
+        connect(help.get(), &frmHelp1::exitClicked, this, [this] { later(FrameAction::HelpExit); });
+        return help;
     }
-    std::unique_ptr<QWidget> window = create();
-    QWidget* content = window.get();
-    QMdiSubWindow* sub = m_area->addSubWindow(window.release(), look.flags);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(content->windowTitle());
-    // A child that destroys its own content takes its frame with it.
-    connect(content, &QObject::destroyed, sub, &QObject::deleteLater);
-    handle = sub;
-    if (look.maximized) {
-        sub->showMaximized();
-    } else {
-        sub->show();
+    case ChildKind::About: {
+        auto about = std::make_unique<frmAbout>(m_services);
+        connect(about.get(), &frmAbout::okClicked, this, [this] { later(FrameAction::AboutOk); });
+        return about;
     }
-    m_area->setActiveSubWindow(sub);
-    return true;
+    }
+    return nullptr;
 }
 
-void MDIForm::closeChild(QPointer<QMdiSubWindow>& handle) {
+QPointer<QMdiSubWindow>& MDIForm::handleOf(ChildKind kind) {
+    return m_children.at(indexOf(kind));
+}
+
+std::optional<ChildKind> MDIForm::kindOf(const QMdiSubWindow* sub) const {
+    for (const ChildKind kind : AllChildKinds) {
+        if (sub != nullptr && m_children.at(indexOf(kind)) == sub) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+void MDIForm::OpenChild(ChildKind kind) {
+    const WindowDesign& design = DesignOf(kind);
+    std::unique_ptr<QWidget> content = createContent(kind);
+    QWidget* widget = content.get();
+    QMdiSubWindow* sub = m_area->addSubWindow(content.release(), flagsOf(design.style));
+    sub->setWindowTitle(widget->windowTitle());
+    sub->installEventFilter(this);
+    // A child that destroys its own content takes its frame with it.
+    connect(widget, &QObject::destroyed, sub, &QObject::deleteLater);
+    handleOf(kind) = sub;
+
+    const QRect placement = twipsRect(design.placement);
+    if (design.style == WindowStyle::FixedDialog) {
+        sub->setFixedSize(placement.size());
+        sub->move(placement.topLeft());
+        sub->show();
+    } else {
+        // Where the window goes when the user restores it.
+        sub->setGeometry(placement);
+        sub->showMaximized();
+    }
+}
+
+void MDIForm::CloseChild(ChildKind kind) {
+    QPointer<QMdiSubWindow>& handle = handleOf(kind);
     QMdiSubWindow* sub = handle.data();
+    handle = nullptr;
+    delete sub;
+}
+
+void MDIForm::ActivateChild(ChildKind kind) {
+    QMdiSubWindow* sub = handleOf(kind).data();
     if (sub == nullptr) {
         return;
     }
-    handle = nullptr;
-    const bool wasActive = m_area->activeSubWindow() == sub;
-    // Qt would pick the next child in its own order, and raise it, as the child
-    // goes; the user expects the one that was in front.
-    QList<QMdiSubWindow*> stack = m_area->subWindowList(QMdiArea::StackingOrder);
-    stack.removeAll(sub);
-    delete sub;
-    if (wasActive || m_area->activeSubWindow() == nullptr) {
-        m_area->setActiveSubWindow(stack.isEmpty() ? nullptr : stack.last());
+    m_area->setActiveSubWindow(sub);
+    if (QWidget* content = sub->widget()) {
+        QWidget* last = content->focusWidget();
+        (last != nullptr ? last : content)->setFocus();
     }
-    showMenuOf(m_area->activeSubWindow());
+    showChromeOf(sub);
 }
 
-void MDIForm::openWelcome() {
-    openChild(
-        m_children.welcome, [] { return std::make_unique<frmWelcome>(); }, Maximized);
-}
-
-void MDIForm::closeWelcome() {
-    closeChild(m_children.welcome);
-}
-
-void MDIForm::openBoard() {
-    openChild(
-        m_children.board, [this] { return std::make_unique<frmlights>(m_module, m_lamps); }, Maximized);
-}
-
-void MDIForm::closeBoard() {
-    closeChild(m_children.board);
-}
-
-void MDIForm::openHelp() {
-    openChild(
-        m_children.help,
-        [this] {
-            auto help = std::make_unique<frmHelp1>(m_services.shell);
-            // Queued: the window must not be destroyed inside its own menu event.
-            connect(
-                help.get(), &frmHelp1::exitClicked, this, [this] { closeChild(m_children.help); },
-                Qt::QueuedConnection);
-            return help;
-        },
-        MaximizedWithControls);
-}
-
-void MDIForm::openAbout() {
-    const bool opened = openChild(
-        m_children.about,
-        [this] {
-            auto about = std::make_unique<frmAbout>(m_services, [this] { closeWelcome(); });
-            connect(
-                about.get(), &frmAbout::okClicked, this,
-                [this] {
-                    closeChild(m_children.about);
-                    openWelcome();
-                },
-                Qt::QueuedConnection);
-            return about;
-        },
-        Dialog);
-    if (opened) {
-        m_children.about->move(twipsRect(45, 330, 5865, 4125).topLeft());
-    }
-}
-
-void MDIForm::MDIForm_Load() {
-    openWelcome();
-}
-
-void MDIForm::mnuStart_Click() {
-    openBoard();
-}
-
-void MDIForm::mnuHelp_Click() {
-    openHelp();
-}
-
-void MDIForm::mnuAbout_Click() {
-    closeBoard();
-    openAbout();
-}
-
-// Ends the program at once: no window is asked, nothing more is handled.
-void MDIForm::mnuExit_Click() {
-    QCoreApplication::exit(0);
-}
-
-void MDIForm::showMenuOf(QMdiSubWindow* active) {
-    QList<QAction*> wanted{m_menu.start, m_menu.help, m_menu.about, m_menu.exit};
-    if (active != nullptr && active->widget() != nullptr && !active->widget()->actions().isEmpty()) {
-        wanted = active->widget()->actions();
+void MDIForm::ShowMenuOf(std::optional<ChildKind> owner) {
+    QList<QAction*> wanted = m_frameMenu;
+    if (owner) {
+        QMdiSubWindow* sub = handleOf(*owner).data();
+        if (sub != nullptr && sub->widget() != nullptr) {
+            wanted = sub->widget()->actions();
+        }
     }
     QMenuBar* bar = menuBar();
     if (bar->actions() == wanted) {
@@ -179,4 +171,72 @@ void MDIForm::showMenuOf(QMdiSubWindow* active) {
         bar->removeAction(action);
     }
     bar->addActions(wanted);
+}
+
+// Ends the program at once: no window is asked, nothing more is handled.
+void MDIForm::EndProgram() {
+    QCoreApplication::exit(0);
+}
+
+void MDIForm::onActivated(QMdiSubWindow* sub) {
+    if (const std::optional<ChildKind> kind = kindOf(sub)) {
+        m_rules.ActivatedByUser(*kind);
+    }
+    // The area's children finish their own activation, and set the frame's
+    // caption as they see it, after telling of it.
+    QMetaObject::invokeMethod(
+        this, [this] { showChromeOf(m_area->activeSubWindow()); }, Qt::QueuedConnection);
+}
+
+void MDIForm::showChromeOf(QMdiSubWindow* active) {
+    QMdiSubWindow* maximizedWithButtons = nullptr;
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (sub->isMaximized() && !sub->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            maximizedWithButtons = sub;
+        }
+    }
+    const bool itsOwn = maximizedWithButtons != nullptr && maximizedWithButtons == active;
+    QMenuBar* bar = menuBar();
+    const std::array<Qt::Corner, 2> corners{Qt::TopLeftCorner, Qt::TopRightCorner};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        QPointer<QWidget>& parked = m_parkedButtons.at(i);
+        if (itsOwn && parked != nullptr && bar->cornerWidget(corners.at(i)) == nullptr) {
+            bar->setCornerWidget(parked, corners.at(i));
+            parked->show();
+            parked = nullptr;
+        } else if (!itsOwn && maximizedWithButtons != nullptr &&
+                   bar->cornerWidget(corners.at(i)) != nullptr) {
+            // Taken out of the corner, not just hidden: the child keeps a frame's caption
+            // up to date only while its buttons stand in the corner.
+            parked = bar->cornerWidget(corners.at(i));
+            bar->setCornerWidget(nullptr, corners.at(i));
+            parked->hide();
+        }
+    }
+    if (maximizedWithButtons == nullptr) {
+        return;
+    }
+    const QString caption = toQString(FrameDesign().caption);
+    setWindowTitle(itsOwn ? caption + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']')
+                          : caption);
+}
+
+// A close through the window system (the close box, its menu, Ctrl+W) goes
+// through the rules like the child's own Exit; the rules close the child.
+bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        const std::optional<ChildKind> kind = kindOf(qobject_cast<QMdiSubWindow*>(watched));
+        if (kind) {
+            event->ignore();
+            QMetaObject::invokeMethod(
+                this, [this, which = *kind] { m_rules.CloseByUser(which); }, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm::later(FrameAction action) {
+    QMetaObject::invokeMethod(
+        this, [this, action] { m_rules.Do(action); }, Qt::QueuedConnection);
 }

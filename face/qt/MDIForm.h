@@ -3,10 +3,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
-#include <memory>
+#include <array>
+#include <optional>
 
 #include "face/qt/LampPictures.h"
+#include "forms/FrameRules.h"
 
 class Module1;
 class QAction;
@@ -14,19 +15,18 @@ class QMdiArea;
 class QMdiSubWindow;
 struct Services;
 
-// The program's main window and the map of how it fits together.
+// The program's main window and the map of how the Qt face fits together.
 //
 // MDIForm is a multiple-document frame: its menu bar (Start, Help, About, Exit)
-// is the only way between the child windows, which live in its QMdiArea. Each
-// kind of child exists at most once; the frame keeps one handle per kind, and
-// every kind is opened and closed through the same two helpers (openChild,
-// closeChild). The board window (frmlights) shows the board module (Module1,
-// owned by main for the whole run) through the BoardView operations; the
-// information windows (info/) reach the outside world only through Services.
-// A child that carries actions of its own (QWidget::actions) has its own menu:
-// while it is the active child, those actions stand in the menu bar instead of
-// the frame's four.
-class MDIForm : public QMainWindow {
+// is the only way between the child windows, which live in its QMdiArea. What
+// opens, closes and comes to the front is decided by FrameRules (forms/), which
+// this frame serves as its FrameFace: it builds a child from its design when
+// told to open it and destroys it when told to close it, and reports back what
+// the user does through the window system (a child's close box, Ctrl+W, a click
+// on another child). The board window (frmlights) shows the board module
+// (Module1, owned by main for the whole run) through the BoardView operations;
+// the information windows reach the outside world only through Services.
+class MDIForm : public QMainWindow, private FrameFace {
     Q_OBJECT
 
 public:
@@ -38,61 +38,38 @@ public:
     MDIForm& operator=(MDIForm&&) = delete;
 
     [[nodiscard]] QMdiArea* area() const { return m_area; }
+    [[nodiscard]] const FrameRules& rules() const { return m_rules; }
     LampPictures& lamps() { return m_lamps; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    struct ChildLook {
-        bool maximized;
-        Qt::WindowFlags flags;
-    };
-    // Filled-in child windows with no control box.
-    static constexpr ChildLook Maximized{true, Qt::FramelessWindowHint};
-    // Maximized with the standard control box.
-    static constexpr ChildLook MaximizedWithControls{true, {}};
-    // A fixed dialog: a caption, no control box.
-    static constexpr ChildLook Dialog{false, Qt::CustomizeWindowHint | Qt::WindowTitleHint};
+    void OpenChild(ChildKind kind) override;
+    void CloseChild(ChildKind kind) override;
+    void ActivateChild(ChildKind kind) override;
+    void ShowMenuOf(std::optional<ChildKind> owner) override;
+    void EndProgram() override;
 
-    using ChildFactory = std::function<std::unique_ptr<QWidget>()>;
-
-    // Creates, loads and shows the child unless it is open already; an open
-    // child is left as it is, not even raised. True when it was opened.
-    bool openChild(QPointer<QMdiSubWindow>& handle, const ChildFactory& create, ChildLook look);
-    // Destroys the child at once if it is open. A child asking to be closed
-    // from one of its own events must reach this through a queued connection.
-    void closeChild(QPointer<QMdiSubWindow>& handle);
-
-    void openWelcome();
-    void closeWelcome();
-    void openBoard();
-    void closeBoard();
-    void openHelp();
-    void openAbout();
-
-    void MDIForm_Load();
-    void mnuStart_Click();
-    void mnuHelp_Click();
-    void mnuAbout_Click();
-    void mnuExit_Click();
-
-    void showMenuOf(QMdiSubWindow* active);
+    std::unique_ptr<QWidget> createContent(ChildKind kind);
+    QPointer<QMdiSubWindow>& handleOf(ChildKind kind);
+    std::optional<ChildKind> kindOf(const QMdiSubWindow* sub) const;
+    void onActivated(QMdiSubWindow* sub);
+    // The frame's caption and the caption buttons in the menu bar belong to the
+    // active child: a maximized child behind another keeps neither.
+    void showChromeOf(QMdiSubWindow* active);
+    // Runs a rule once the current event is over: a window must not be
+    // destroyed inside one of its own events.
+    void later(FrameAction action);
 
     Module1& m_module;
-    Services& m_services; // for the information windows
+    Services& m_services;
     LampPictures m_lamps;
     QMdiArea* m_area;
     QMetaObject::Connection m_activation;
-
-    struct Children {
-        QPointer<QMdiSubWindow> welcome;
-        QPointer<QMdiSubWindow> board;
-        QPointer<QMdiSubWindow> help;
-        QPointer<QMdiSubWindow> about;
-    } m_children;
-
-    struct Menu {
-        QAction* start;
-        QAction* help;
-        QAction* about;
-        QAction* exit;
-    } m_menu{};
+    FrameRules m_rules{*this};
+    std::array<QPointer<QMdiSubWindow>, AllChildKinds.size()> m_children;
+    QList<QAction*> m_frameMenu;
+    // A maximized child's caption buttons, out of the menu bar while another child is active.
+    std::array<QPointer<QWidget>, 2> m_parkedButtons;
 };

@@ -2,13 +2,9 @@
 
 #include <QWidget>
 
-#include <functional>
-
 #include "info/SysInfoLauncher.h"
 
 struct Services;
-class LinkLabel;
-class QLabel;
 class QPushButton;
 
 // The about box: title, version, the maker's description and legal notice, a web
@@ -17,12 +13,7 @@ class frmAbout : public QWidget {
     Q_OBJECT
 
 public:
-    // closeWelcome is the frame's, which owns the child windows: the about
-    // window calls it first thing as it loads.
-    frmAbout(const Services& services, std::function<void()> closeWelcome, QWidget* parent = nullptr);
-
-    // Drawn into picIcon: the built-in logo.
-    static QPixmap Logo();
+    explicit frmAbout(const Services& services, QWidget* parent = nullptr);
 
 signals:
     // OK, Enter or Escape: the frame closes this window and opens the welcome window.
@@ -30,21 +21,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void Form_Load();
-
-    std::function<void()> m_closeWelcome;
     SysInfoLauncher m_sysInfo;
-    struct {
-        QLabel* picIcon;
-        QLabel* lblTitle;
-        QLabel* lblVersion;
-        QLabel* lblDescription;
-        LinkLabel* lblLink;
-        QLabel* lblDisclaimer;
-        QPushButton* cmdOK;
-        QPushButton* cmdSysInfo;
-    } m_controls;
+    QPushButton* m_ok = nullptr;
 };

@@ -2,9 +2,6 @@
 
 #include <QWidget>
 
-class LinkLabel;
-class QAction;
-class QLabel;
 class Shell;
 
 // The help page: numbered paragraphs, a web link and the maker's contact lines.
@@ -22,10 +19,4 @@ public:
 
 signals:
     void exitClicked();
-
-private:
-    void Form_Load();
-
-    LinkLabel* m_link;
-    QLabel* m_paragraph5 = nullptr;
 };

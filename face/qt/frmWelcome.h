@@ -2,11 +2,13 @@
 
 #include <QWidget>
 
+class Shell;
+
 // The title screen that fills the frame at start and after the about box.
 // It handles no events of its own.
 class frmWelcome : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmWelcome(QWidget* parent = nullptr);
+    explicit frmWelcome(Shell& shell, QWidget* parent = nullptr);
 };

@@ -12,6 +12,7 @@ class Module1;
 class QButtonGroup;
 class QLabel;
 class QPushButton;
+class Shell;
 
 // The board window: two rows of 16 lamps with a switch button under each, a
 // Clear button and the four readouts. It shows the board module through the
@@ -22,7 +23,7 @@ class frmlights : public QWidget, public BoardView {
 
 public:
     // Attaches itself as the module's view and resets the board, as the window's load.
-    frmlights(Module1& module, LampPictures& lamps, QWidget* parent = nullptr);
+    frmlights(Module1& module, LampPictures& lamps, Shell& shell, QWidget* parent = nullptr);
     ~frmlights() override;
     frmlights(const frmlights&) = delete;
     frmlights& operator=(const frmlights&) = delete;
@@ -33,23 +34,16 @@ public:
     void SetLamp(int n, bool lit) override;
     void SetReadoutText(Readout readout, std::string_view text) override;
 
-    // "Switch 5: 2^4 = 16"
-    static QString weightText(int n);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildSwitches();
-    void buildLabels();
-    void Form_Load();
     QPushButton* button(int n) const;
     QLabel* lamp(int n) const;
 
     Module1& m_module;
     LampPictures& m_lamps;
     QButtonGroup* m_switchGroup;
-    QPushButton* m_clear = nullptr;
     std::array<QPushButton*, SwitchCount> m_buttons{};
     std::array<QLabel*, SwitchCount> m_lampBoxes{};
     std::array<QLabel*, 4> m_readouts{};

@@ -1,14 +1,15 @@
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
-#include "tests/common/FakeServices.h"
 #include "face/qt/LinkLabel.h"
+#include "face/qt/frmAbout.h"
 #include "forms/MakerInfo.h"
 #include "info/SysInfoLauncher.h"
-#include "face/qt/frmAbout.h"
+#include "tests/common/FakeServices.h"
 
 // The about window on its own, with fake services; what it asks of the frame is logged.
 class AboutWindowTest : public QObject {
@@ -17,7 +18,6 @@ class AboutWindowTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void loadClosesTheWelcomeWindowFirst();
     void captionAndTexts_data();
     void captionAndTexts();
     void descriptionIsFiveLines();
@@ -25,7 +25,10 @@ private slots:
     void okKeys_data();
     void okKeys();
     void enterOnFocusedSysInfoPressesSysInfo();
-    void focusStartsOnOkThenSysInfo();
+    void focusRunsOkSysInfoLink();
+    void keysOnTheFocusedLink_data();
+    void keysOnTheFocusedLink();
+    void linkIsALinkToAScreenReader();
     void linkClickOpensTheHomePage();
     void sysInfoWithNothingFoundShowsOneMessageAndStaysOpen();
     void sysInfoStartsTheToolFound();
@@ -47,16 +50,9 @@ void AboutWindowTest::cleanup() {
 }
 
 std::unique_ptr<frmAbout> AboutWindowTest::makeAbout() {
-    auto about = std::make_unique<frmAbout>(m_fakes->services,
-                                            [this] { m_frameCalls << QStringLiteral("close welcome"); });
+    auto about = std::make_unique<frmAbout>(m_fakes->services);
     connect(about.get(), &frmAbout::okClicked, this, [this] { m_frameCalls << QStringLiteral("ok"); });
     return about;
-}
-
-void AboutWindowTest::loadClosesTheWelcomeWindowFirst() {
-    const auto about = makeAbout();
-    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("close welcome")});
-    QVERIFY(m_fakes->messages.shown.empty());
 }
 
 void AboutWindowTest::captionAndTexts_data() {
@@ -121,7 +117,7 @@ void AboutWindowTest::okKeys() {
     // Keys go where the user's would: to the focused control, OK when the window opens.
     QVERIFY(QApplication::focusWidget() != nullptr);
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
-    QCOMPARE(m_frameCalls, (QStringList{QStringLiteral("close welcome"), QStringLiteral("ok")}));
+    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("ok")});
     QVERIFY(m_fakes->messages.shown.empty());
 }
 
@@ -133,13 +129,13 @@ void AboutWindowTest::enterOnFocusedSysInfoPressesSysInfo() {
     sysInfo->setFocus();
     QTest::keyClick(sysInfo, Qt::Key_Return);
     QCOMPARE(m_fakes->messages.shown.size(), 1U);
-    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("close welcome")});
+    QVERIFY(m_frameCalls.isEmpty());
     // Escape still means OK.
     QTest::keyClick(sysInfo, Qt::Key_Escape);
-    QCOMPARE(m_frameCalls.size(), 2);
+    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("ok")});
 }
 
-void AboutWindowTest::focusStartsOnOkThenSysInfo() {
+void AboutWindowTest::focusRunsOkSysInfoLink() {
     const auto about = makeAbout();
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about.get()));
@@ -152,7 +148,50 @@ void AboutWindowTest::focusStartsOnOkThenSysInfo() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), sysInfo);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), about->findChild<LinkLabel*>(QStringLiteral("lblLink")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ok);
+}
+
+void AboutWindowTest::keysOnTheFocusedLink_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Enter opens the link, not OK") << int(Qt::Key_Return) << true << false;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true << false;
+    QTest::newRow("Escape still means OK") << int(Qt::Key_Escape) << false << true;
+}
+
+void AboutWindowTest::keysOnTheFocusedLink() {
+    QFETCH(int, key);
+    QFETCH(bool, opens);
+    QFETCH(bool, ok);
+    const auto about = makeAbout();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about.get()));
+    auto* link = about->findChild<LinkLabel*>(QStringLiteral("lblLink"));
+    link->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyClick(link, static_cast<Qt::Key>(key));
+    QCOMPARE(m_fakes->shell.opened,
+             opens ? std::vector<std::string>{MakerInfo::HomePage} : std::vector<std::string>{});
+    QCOMPARE(m_frameCalls.contains(QStringLiteral("ok")), ok);
+}
+
+void AboutWindowTest::linkIsALinkToAScreenReader() {
+    const auto about = makeAbout();
+    auto* link = about->findChild<LinkLabel*>(QStringLiteral("lblLink"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Link);
+    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(MakerInfo::HomePage));
+    QVERIFY(accessible->state().focusable);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames(), QStringList{QStringLiteral("click")});
+    actions->doAction(QStringLiteral("click"));
+    QCOMPARE(m_fakes->shell.opened, std::vector<std::string>{MakerInfo::HomePage});
 }
 
 void AboutWindowTest::linkClickOpensTheHomePage() {
@@ -163,7 +202,7 @@ void AboutWindowTest::linkClickOpensTheHomePage() {
     QVERIFY(link->font().underline());
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_fakes->shell.opened, std::vector<std::string>{MakerInfo::HomePage});
-    QVERIFY(m_frameCalls.size() == 1);
+    QVERIFY(m_frameCalls.isEmpty());
 }
 
 void AboutWindowTest::sysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
@@ -173,7 +212,7 @@ void AboutWindowTest::sysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
     QCOMPARE(m_fakes->messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
     QVERIFY(m_fakes->launcher.started.empty());
     QVERIFY(about->isVisible());
-    QCOMPARE(m_frameCalls, QStringList{QStringLiteral("close welcome")});
+    QVERIFY(m_frameCalls.isEmpty());
 }
 
 void AboutWindowTest::sysInfoStartsTheToolFound() {

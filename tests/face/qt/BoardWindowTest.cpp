@@ -9,10 +9,11 @@
 
 #include <memory>
 
+#include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/LampPictures.h"
-#include "board/Module1.h"
 #include "face/qt/frmlights.h"
+#include "tests/common/FakeServices.h"
 
 namespace {
 
@@ -49,13 +50,14 @@ private:
         QTemporaryDir folder;
         Module1 module;
         LampPictures lamps{folder.path()};
+        FakeShell shell;
         std::unique_ptr<frmlights> window;
 
         Board() {
             QVERIFY(LitFile.save(folder.filePath(QStringLiteral("red.bmp")), "BMP"));
             QVERIFY(DarkFile.save(folder.filePath(QStringLiteral("black.bmp")), "BMP"));
         }
-        void open() { window = std::make_unique<frmlights>(module, lamps); }
+        void open() { window = std::make_unique<frmlights>(module, lamps, shell); }
         [[nodiscard]] QPushButton* button(int n) const {
             return window->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
         }

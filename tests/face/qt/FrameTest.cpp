@@ -10,12 +10,12 @@
 
 #include <memory>
 
-#include "face/qt/Fonts.h"
-#include "tests/common/FrameDriver.h"
-#include "face/qt/MDIForm.h"
-#include "forms/MakerInfo.h"
 #include "board/Module1.h"
+#include "face/qt/Fonts.h"
+#include "face/qt/MDIForm.h"
 #include "face/qt/frmWelcome.h"
+#include "forms/MakerInfo.h"
+#include "tests/common/FrameDriver.h"
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -31,7 +31,6 @@ private slots:
     void openingAnOpenChildDoesNotRaiseIt();
     void reopenedBoardStartsCleared();
     void boardOpensMaximizedWithFocusOnSwitchOne();
-    void childWithItsOwnMenuShowsItWhileActive();
     void exitEndsTheProgram();
     void welcomeHasItsDesign_data();
     void welcomeHasItsDesign();
@@ -120,29 +119,6 @@ void FrameTest::boardOpensMaximizedWithFocusOnSwitchOne() {
     QTRY_COMPARE(QApplication::focusWidget(), program.switchButton(1));
 }
 
-void FrameTest::childWithItsOwnMenuShowsItWhileActive() {
-    FrameDriver program;
-    program.frame.show();
-    program.click("mnuStart");
-    auto own = std::make_unique<QWidget>();
-    auto* exit = new QAction(QStringLiteral("Exit"), own.get());
-    own->addAction(exit);
-    QMdiSubWindow* sub = program.frame.area()->addSubWindow(own.release());
-    sub->show();
-    program.frame.area()->setActiveSubWindow(sub);
-    QCOMPARE(program.frame.menuBar()->actions(), QList<QAction*>{exit});
-
-    program.frame.area()->setActiveSubWindow(
-        qobject_cast<QMdiSubWindow*>(program.child("frmlights")->parentWidget()));
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
-
-    program.frame.area()->setActiveSubWindow(sub);
-    QCOMPARE(program.frame.menuBar()->actions(), QList<QAction*>{exit});
-    delete sub;
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
-    QVERIFY(program.frame.findChild<QAction*>("mnuStart") != nullptr);
-}
-
 void FrameTest::exitEndsTheProgram() {
     FrameDriver program;
     program.frame.show();
@@ -178,7 +154,8 @@ void FrameTest::welcomeHasItsDesign() {
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     QFETCH(qreal, pointSize);
-    frmWelcome welcome;
+    FakeShell shell;
+    frmWelcome welcome(shell);
     QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome"));
     QCOMPARE(welcome.palette().color(QPalette::Window), QColor(192, 255, 255));
     auto* label = welcome.findChild<QLabel*>(name);

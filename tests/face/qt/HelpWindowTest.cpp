@@ -3,10 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "tests/common/FakeServices.h"
 #include "face/qt/LinkLabel.h"
-#include "forms/MakerInfo.h"
 #include "face/qt/frmHelp1.h"
+#include "forms/MakerInfo.h"
+#include "tests/common/FakeServices.h"
 
 class HelpWindowTest : public QObject {
     Q_OBJECT

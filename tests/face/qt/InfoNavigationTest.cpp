@@ -3,15 +3,16 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
-#include "face/qt/Fonts.h"
-#include "tests/common/FrameDriver.h"
-#include "face/qt/MDIForm.h"
 #include "board/Module1.h"
+#include "face/qt/Fonts.h"
+#include "face/qt/MDIForm.h"
 #include "info/SysInfoLauncher.h"
+#include "tests/common/FrameDriver.h"
 
 // The help and about windows inside the running frame, on fake services.
 class InfoNavigationTest : public QObject {
@@ -25,7 +26,11 @@ private slots:
     void navigation();
     void helpMenuStandsInTheMenuBarWhileHelpIsActive();
     void helpExitKeepsTheBoardAsItWas();
-    void helpCloseButtonIsLikeExit();
+    void helpClosedByTheWindowSystemIsLikeExit_data();
+    void helpClosedByTheWindowSystemIsLikeExit();
+    void windowsWithoutACloseBoxStayOpen();
+    void restoredHelpTakesItsDesignedPlace();
+    void captionAndButtonsBelongToTheActiveChild();
     void aboutIsAFixedDialogBesideAMaximizedChild();
     void aboutOpensWithFocusOnOkAndEscapeBringsWelcomeBack();
     void sysInfoWithNothingFoundShowsOneMessageAndAboutStays();
@@ -103,16 +108,99 @@ void InfoNavigationTest::helpExitKeepsTheBoardAsItWas() {
              QStringLiteral("On"));
 }
 
-void InfoNavigationTest::helpCloseButtonIsLikeExit() {
+void InfoNavigationTest::helpClosedByTheWindowSystemIsLikeExit_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("control menu Close") << "menu";
+    QTest::newRow("Ctrl+W") << "Ctrl+W";
+    QTest::newRow("Ctrl+F4") << "Ctrl+F4";
+}
+
+// With welcome, board and help open, help closed through the window system
+// brings back the board that was in front before it, and the frame's menu.
+void InfoNavigationTest::helpClosedByTheWindowSystemIsLikeExit() {
+    QFETCH(QString, how);
     FrameDriver program;
     program.frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+    program.click("mnuStart");
     program.click("mnuHelp");
-    QVERIFY(program.sub("frmHelp1")->close());
+    QMdiSubWindow* help = program.sub("frmHelp1");
+    if (how == QLatin1String("close box")) {
+        help->close();
+    } else if (how == QLatin1String("menu")) {
+        QMenu* controlMenu = help->systemMenu();
+        QVERIFY(controlMenu != nullptr);
+        QAction* close = nullptr;
+        for (QAction* action : controlMenu->actions()) {
+            if (action->text().contains(QLatin1String("Close"))) {
+                close = action;
+            }
+        }
+        QVERIFY(close != nullptr);
+        close->trigger();
+    } else {
+        const QKeySequence keys(how);
+        QTest::keySequence(QApplication::focusWidget(), keys);
+    }
     FrameDriver::settle();
-    QCOMPARE(program.open(), QStringList{"frmWelcome"});
+    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights"}));
+    QCOMPARE(program.frame.area()->activeSubWindow(), program.sub("frmlights"));
     QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    // The board is in reach: its switches work, and Start does not hide it.
+    program.click("frmlights:Command5");
+    QCOMPARE(program.switchButton(5)->text(), QStringLiteral("On"));
     program.click("mnuHelp");
-    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmHelp1"}));
+    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights", "frmHelp1"}));
+}
+
+void InfoNavigationTest::windowsWithoutACloseBoxStayOpen() {
+    FrameDriver program;
+    program.frame.show();
+    program.click("mnuStart");
+    program.sub("frmlights")->close();
+    program.sub("frmWelcome")->close();
+    FrameDriver::settle();
+    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights"}));
+}
+
+void InfoNavigationTest::restoredHelpTakesItsDesignedPlace() {
+    FrameDriver program;
+    program.frame.resize(1000, 800);
+    program.frame.show();
+    program.click("mnuHelp");
+    QMdiSubWindow* help = program.sub("frmHelp1");
+    QVERIFY(help->isMaximized());
+    help->showNormal();
+    QCOMPARE(help->geometry(), QRect(60 / 15, 345 / 15, 4680 / 15, 5370 / 15));
+    QVERIFY(help->widget()->isVisible());
+    help->showMaximized();
+    QCOMPARE(help->geometry(), program.frame.area()->viewport()->rect());
+}
+
+// A maximized help window covered by the about box: the frame's caption and the
+// caption buttons in the menu bar are no longer help's.
+void InfoNavigationTest::captionAndButtonsBelongToTheActiveChild() {
+    FrameDriver program;
+    program.frame.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program.frame));
+    program.click("mnuHelp");
+    const auto buttonsShown = [&program] {
+        QWidget* corner = program.frame.menuBar()->cornerWidget(Qt::TopRightCorner);
+        return corner != nullptr && corner->isVisibleTo(&program.frame);
+    };
+    QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers - [Help 1 -- General Information]"));
+    QVERIFY(buttonsShown());
+    program.click("activate:frmWelcome");
+    QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers"));
+    QVERIFY(!buttonsShown());
+    program.click("mnuAbout");
+    QCOMPARE(program.frame.area()->activeSubWindow(), program.sub("frmAbout"));
+    QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers"));
+    QVERIFY(!buttonsShown());
+    program.click("activate:frmHelp1");
+    QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers - [Help 1 -- General Information]"));
+    QVERIFY(buttonsShown());
 }
 
 void InfoNavigationTest::aboutIsAFixedDialogBesideAMaximizedChild() {
@@ -126,7 +214,9 @@ void InfoNavigationTest::aboutIsAFixedDialogBesideAMaximizedChild() {
     QCOMPARE(about->windowTitle(), QStringLiteral("About Tavolin"));
     QVERIFY(!about->isMaximized());
     QVERIFY(program.sub("frmHelp1")->isMaximized());
-    QCOMPARE(program.child("frmAbout")->size(), program.child("frmAbout")->minimumSize());
+    // Its designed size is the whole window, border and caption included, and fixed.
+    QCOMPARE(about->size(), QSize(5865 / 15, 4125 / 15));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
     QCOMPARE(about->pos(), QPoint(45 / 15, 330 / 15));
     const Qt::WindowFlags flags = about->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
@@ -134,7 +224,6 @@ void InfoNavigationTest::aboutIsAFixedDialogBesideAMaximizedChild() {
                                         Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
         QVERIFY(!flags.testFlag(button));
     }
-    QCOMPARE(program.child("frmAbout")->minimumSize(), program.child("frmAbout")->maximumSize());
     // The about window has no menu of its own: the frame's stands.
     QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
 }

@@ -61,7 +61,8 @@ void QtServicesTest::shellHandsOnTheExactAddress() {
 }
 
 void QtServicesTest::messageBoxHasOnlyOkAndTheTitle() {
-    const auto box = QtMessageBox(QStringLiteral("Tavolin")).MakeBox(QStringLiteral("System Information Is Unavailable At This Time"));
+    const auto box = QtMessageBox(QStringLiteral("Tavolin"))
+                         .MakeBox(QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(box->windowTitle(), QStringLiteral("Tavolin"));
     QCOMPARE(box->text(), QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));

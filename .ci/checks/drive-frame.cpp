@@ -10,7 +10,8 @@
 //   drive-frame RESULT-FILE wait PROGRAM [ARGUMENT...]
 //       runs PROGRAM and waits until it and every program it started have ended, as an uninstaller
 //       that hands over to a copy of itself has not ended before its copy: exit
-// Ends with 0 when everything asked for happened.
+// The last line is "end: STATUS"; the status, also the exit code, is 0 when everything asked for
+// happened.
 #include <windows.h>
 
 #include <shlobj.h>
@@ -271,17 +272,18 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const std::wstring mode = argv[2];
+    int status = 2;
     if (mode == L"shortcut" && argc == 4) {
-        return ReadShortcut(result, argv[3]);
+        status = ReadShortcut(result, argv[3]);
+    } else if (mode == L"run" && argc == 5) {
+        status = RunProgram(result, argv[3], argv[4]);
+    } else if (mode == L"wait" && argc >= 4) {
+        status = RunAndWaitForAll(result, argc - 3, argv + 3);
+    } else {
+        result.Line("error", L"usage: drive-frame RESULT-FILE shortcut LINK | run PROGRAM FOLDER | wait "
+                             L"PROGRAM [ARGUMENT...]");
     }
-    if (mode == L"run" && argc == 5) {
-        return RunProgram(result, argv[3], argv[4]);
-    }
-    if (mode == L"wait" && argc >= 4) {
-        return RunAndWaitForAll(result, argc - 3, argv + 3);
-    }
-    result.Line(
-        "error",
-        L"usage: drive-frame RESULT-FILE shortcut LINK | run PROGRAM FOLDER | wait PROGRAM [ARGUMENT...]");
-    return 2;
+    // The last line: whoever reads the file knows it is complete.
+    result.Line("end", std::to_wstring(status));
+    return status;
 }

@@ -35,7 +35,8 @@ for _ in $(seq 100); do
     [ -s "$work/display" ] && break
     sleep 0.1
 done
-export DISPLAY=:$(cat "$work/display")
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
 
 tavolin_wine_start
 # No menu entries for this machine's own desktop from the shortcuts made in the prefix.
@@ -62,16 +63,27 @@ expect() {
     fi
 }
 
-# Runs drive-frame.exe (see its head) in a virtual desktop, as there a window can be maximized;
-# its findings go to $work/NAME.txt, the program's diagnostics (OutputDebugString) to
-# $work/NAME.debug.
-drive() {
+# Runs drive-frame.exe (see its head) and waits for its last line; its findings go to
+# $work/NAME.txt without that line.
+drive_frame() {
     local name=$1
     shift
     rm -f "$drive_c/result.txt"
-    WINEDEBUG=-all,+debugstr wine explorer /desktop=tavolin,1024x768 'C:\drive-frame.exe' 'C:\result.txt' "$@" \
-        </dev/null >"$work/$name.debug" 2>&1 || true
-    tr -d '\r' <"$drive_c/result.txt" >"$work/$name.txt" 2>/dev/null || echo "error: no result" >"$work/$name.txt"
+    "$@" || true
+    for _ in $(seq 600); do
+        grep -q '^end: ' "$drive_c/result.txt" 2>/dev/null && break
+        sleep 0.1
+    done
+    tr -d '\r' <"$drive_c/result.txt" 2>/dev/null | grep -v '^end: ' >"$work/$name.txt" || true
+    grep -q . "$work/$name.txt" || echo "error: no result" >"$work/$name.txt"
+}
+# ... in a virtual desktop of its own, as there a window can be maximized, with the program's
+# diagnostics (OutputDebugString) in $work/NAME.debug.
+drive() {
+    local name=$1
+    shift
+    drive_frame "$name" env WINEDEBUG=-all,+debugstr wine explorer "/desktop=$name,1024x768" 'C:\drive-frame.exe' \
+        'C:\result.txt' "$@" </dev/null >"$work/$name.debug" 2>&1
 }
 finding() { sed -n "s/^$2: //p" "$work/$1.txt"; }
 
@@ -89,8 +101,11 @@ uninstall_quietly() {
     local quiet
     quiet=$(registry_key "$uninstall_key\\Tavolin" | sed -n 's/^QuietUninstallString REG_SZ //p')
     [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]] || { echo "QuietUninstallString: '$quiet'"; return 1; }
-    wine 'C:\drive-frame.exe' 'C:\result.txt' wait "${BASH_REMATCH[1]}" ${BASH_REMATCH[2]} </dev/null >/dev/null 2>&1 || true
-    [ "$(tr -d '\r' <"$drive_c/result.txt")" = "exit: 0" ] || { cat "$drive_c/result.txt"; return 1; }
+    local program=${BASH_REMATCH[1]} arguments
+    read -ra arguments <<<"${BASH_REMATCH[2]}"
+    drive_frame uninstall wine 'C:\drive-frame.exe' 'C:\result.txt' wait "$program" "${arguments[@]}" \
+        </dev/null >/dev/null 2>&1
+    [ "$(cat "$work/uninstall.txt")" = "exit: 0" ] || { cat "$work/uninstall.txt"; return 1; }
 }
 
 installs_silently() { wine "$setup" /S </dev/null >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; return 1; }; }
@@ -113,9 +128,8 @@ has_one_shortcut() {
     entries=$(start_menu_entries)
     [ "$entries" = "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavolin.lnk" ] ||
         { echo "in the Start menus: $entries"; return 1; }
-    wine 'C:\drive-frame.exe' 'C:\result.txt' shortcut \
-        'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavolin.lnk' </dev/null >/dev/null 2>&1 || true
-    tr -d '\r' <"$drive_c/result.txt" >"$work/shortcut.txt"
+    drive_frame shortcut wine 'C:\drive-frame.exe' 'C:\result.txt' shortcut \
+        'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tavolin.lnk' </dev/null >/dev/null 2>&1
     local expected
     expected=$(printf '%s\n' "target: $folder\\tavolin.exe" "arguments: " "folder: $folder" "icon: $folder\\tavolin.exe,0")
     [ "$(cat "$work/shortcut.txt")" = "$expected" ] || { cat "$work/shortcut.txt"; return 1; }
@@ -219,8 +233,8 @@ expect "the user's file and its folder stay, nothing else of Tavolin's" only_not
 
 echo "-- the uninstaller run again"
 spare_run() {
-    wine 'C:\drive-frame.exe' 'C:\result.txt' wait "$@" </dev/null >/dev/null 2>&1 || true
-    tr -d '\r' <"$drive_c/result.txt"
+    drive_frame spare wine 'C:\drive-frame.exe' 'C:\result.txt' wait "$@" </dev/null >/dev/null 2>&1
+    cat "$work/spare.txt"
 }
 expect "run where its copy waits for it, it reports error level 2" \
     test "$(spare_run 'C:\Temp\Spare\uninstall.exe' /S '_?=C:\Temp\Spare')" = "exit: 2"

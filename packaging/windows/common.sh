@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts that make the Windows release files: the cross build and the files a user
 # gets, taken from it.
 

@@ -69,7 +69,8 @@ std::uint32_t Pattern(int x, int y) {
 }
 
 std::uint32_t At(const BmpCorner& corner, int x, int y) {
-    return corner.pixels.at(static_cast<std::size_t>(y * corner.width + x)) & 0xFFFFFFU;
+    const int index = y * corner.width + x;
+    return corner.pixels.at(static_cast<std::size_t>(index)) & 0xFFFFFFU;
 }
 
 struct Layout {

@@ -3,6 +3,8 @@
 // UTF-8, one "name: value" line each, to RESULT-FILE:
 //   drive-frame RESULT-FILE shortcut LINK
 //       target, arguments, folder and icon of a shortcut
+//   drive-frame RESULT-FILE version FILE
+//       the version information of a program: its fixed version number and the English texts
 //   drive-frame RESULT-FILE run PROGRAM FOLDER
 //       starts PROGRAM in FOLDER, waits for its frame window, chooses Start on its menu, presses
 //       switch 1 on the board twice, chooses Exit and waits for the program to end: frame, board,
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "face/win32/MenuIds.h"
 #include "face/win32/WindowBuilder.h"
@@ -94,6 +97,34 @@ int ReadShortcut(Result& result, const wchar_t* link) {
     }
     CoUninitialize();
     return status;
+}
+
+int ReadVersion(Result& result, const wchar_t* file) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+    std::vector<unsigned char> block(size);
+    if (size == 0 || !GetFileVersionInfoW(file, 0, size, block.data())) {
+        result.Line("error", std::wstring(L"no version information in ") + file);
+        return 1;
+    }
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr) {
+        result.Line("fixed", std::to_wstring(HIWORD(fixed->dwProductVersionMS)) + L"." +
+                                 std::to_wstring(LOWORD(fixed->dwProductVersionMS)) + L"." +
+                                 std::to_wstring(HIWORD(fixed->dwProductVersionLS)) + L"." +
+                                 std::to_wstring(LOWORD(fixed->dwProductVersionLS)));
+    }
+    // US English, Unicode: the one language the setup program's texts are in.
+    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"CompanyName", L"FileDescription"}) {
+        wchar_t* text = nullptr;
+        const std::wstring path = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+        if (VerQueryValueW(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) &&
+            text != nullptr) {
+            result.Line(Utf8(name).c_str(), text);
+        }
+    }
+    return 0;
 }
 
 std::wstring Wide(const std::string& text) {
@@ -275,13 +306,17 @@ int wmain(int argc, wchar_t** argv) {
     int status = 2;
     if (mode == L"shortcut" && argc == 4) {
         status = ReadShortcut(result, argv[3]);
+    } else if (mode == L"version" && argc == 4) {
+        status = ReadVersion(result, argv[3]);
     } else if (mode == L"run" && argc == 5) {
         status = RunProgram(result, argv[3], argv[4]);
     } else if (mode == L"wait" && argc >= 4) {
         status = RunAndWaitForAll(result, argc - 3, argv + 3);
     } else {
-        result.Line("error", L"usage: drive-frame RESULT-FILE shortcut LINK | run PROGRAM FOLDER | wait "
-                             L"PROGRAM [ARGUMENT...]");
+        result.Line(
+            "error",
+            L"usage: drive-frame RESULT-FILE shortcut LINK | version FILE | run PROGRAM FOLDER | wait "
+            L"PROGRAM [ARGUMENT...]");
     }
     // The last line: whoever reads the file knows it is complete.
     result.Line("end", std::to_wstring(status));

@@ -25,7 +25,8 @@ zip_file=$(packaging/windows/make-zip.sh "$work")
 # The helper takes the menu's command numbers from the designs, as the program does.
 x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -municode -I. -I"$tavolin_windows_dir/generated" \
     .ci/checks/drive-frame.cpp -o "$work/drive-frame.exe" \
-    "$tavolin_windows_dir/forms/libtavolin_forms.a" "$tavolin_windows_dir/board/libtavolin_board.a" -lole32 -luuid
+    "$tavolin_windows_dir/forms/libtavolin_forms.a" "$tavolin_windows_dir/board/libtavolin_board.a" \
+    -lole32 -luuid -lversion
 version=$(tavolin_windows_setting CMAKE_PROJECT_VERSION)
 publisher=$(tavolin_windows_setting TAVOLIN_MAKER_NAME)
 
@@ -193,6 +194,15 @@ others_stay() {
 }
 
 echo "-- first install"
+setup_version() {
+    cp "$setup" "$drive_c/setup.exe"
+    drive_frame version wine 'C:\drive-frame.exe' 'C:\result.txt' version 'C:\setup.exe' </dev/null >/dev/null 2>&1
+    local expected
+    expected=$(printf '%s\n' "fixed: $version.0" "ProductName: Tavolin" "ProductVersion: $version" \
+        "CompanyName: $publisher" "FileDescription: Tavolin $version Setup")
+    [ "$(cat "$work/version.txt")" = "$expected" ] || { cat "$work/version.txt"; return 1; }
+}
+expect "the setup program's version information" setup_version
 expect "silent install ends with 0" installs_silently
 expect "the program, its lamp pictures and the uninstaller, and only they, are in $folder" has_program_files
 expect "one Start menu shortcut, to tavolin.exe in its folder" has_one_shortcut

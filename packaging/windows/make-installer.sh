@@ -24,5 +24,5 @@ mkdir -p "$output"
 setup=$(cd "$output" && pwd)/tavolin-$version-setup.exe
 makensis -V2 -WX -INPUTCHARSET UTF8 \
     "-DVERSION=$version" "-DPUBLISHER=$(nsis_text "$publisher")" "-DHOME_PAGE=$(nsis_text "$home_page")" \
-    "-DFILES=$files" "-DOUTFILE=$setup" "$tavolin_root/packaging/windows/tavolin.nsi" >&2
+    "-DFILES=$files" "-DICON=$tavolin_root/assets/tavolin.ico" "-DOUTFILE=$setup" "$tavolin_root/packaging/windows/tavolin.nsi" >&2
 echo "$setup"

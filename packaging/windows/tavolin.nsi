@@ -7,6 +7,7 @@ Target amd64-unicode
 ;   PUBLISHER  the maker's name
 ;   HOME_PAGE  the maker's home page
 ;   FILES      folder with tavolin.exe, red.bmp and black.bmp
+;   ICON       the program's icon, for the setup program and the uninstaller
 ;   OUTFILE    the setup program to write
 ;
 ; The uninstaller takes away exactly what this installs: four files, one shortcut, the values of
@@ -22,6 +23,7 @@ Target amd64-unicode
 !insertmacro REQUIRE_DEFINE PUBLISHER
 !insertmacro REQUIRE_DEFINE HOME_PAGE
 !insertmacro REQUIRE_DEFINE FILES
+!insertmacro REQUIRE_DEFINE ICON
 !insertmacro REQUIRE_DEFINE OUTFILE
 
 !include "MUI2.nsh"
@@ -56,6 +58,8 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES

@@ -20,7 +20,7 @@ timeout -k 5 120 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" bas
     wm=$!
     # The program starts once the window manager manages the screen.
     for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break
         sleep 0.1
     done
     build/tavolin &

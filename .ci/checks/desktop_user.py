@@ -61,6 +61,9 @@ def set_maximized(window, maximized):
     display.screen().root.send_event(event, event_mask=Xlib.X.SubstructureRedirectMask | Xlib.X.SubstructureNotifyMask)
     display.flush()
     display.close()
+    # The window manager takes its time; a probe that asks again keeps waiting.
+    time.sleep(0.3)
+    return True
 
 
 def inside(box, outer):
@@ -130,9 +133,8 @@ def main():
         run.expect("Alt, Enter in help runs its Exit", "help to close",
                    lambda: find(frame, pyatspi.ROLE_FRAME, HELP) is None and focused(frame) is not None)
         # The frame restored by the window manager: it still shows a whole board.
-        set_maximized(window, False)
         run.expect("a restored frame shows the whole board", "switch 32 inside the frame",
-                   lambda: extents(frame)[2] < 1200 and inside(extents(find(frame, pyatspi.ROLE_PUSH_BUTTON,
+                   lambda: set_maximized(window, False) and extents(frame)[2] < 1200 and inside(extents(find(frame, pyatspi.ROLE_PUSH_BUTTON,
                                                                               contains="Switch 32,")),
                                                              extents(frame)),
                    lambda: f"frame {extents(frame)}")

@@ -341,6 +341,10 @@ std::string_view BoardForm::ReadoutName(Readout readout) {
     return Names.at(static_cast<std::size_t>(readout));
 }
 
+std::string_view BoardForm::LampFileName(bool lit) {
+    return lit ? "red.bmp" : "black.bmp";
+}
+
 std::string BoardForm::WeightText(int n) {
     return "Switch " + std::to_string(n) + ": 2^" + std::to_string(n - 1) + " = " +
            std::to_string(Module1::weightOf(n));

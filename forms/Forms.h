@@ -43,6 +43,8 @@ std::string SwitchButtonName(int n); // "Command5"
 std::string LampName(int n);         // "Picture5"
 inline constexpr std::string_view ClearButtonName = "Command33";
 std::string_view ReadoutName(Readout readout); // "Label1" for binary, ...
+// The lamp picture files beside the program: "red.bmp" for a lit lamp, "black.bmp" for a dark one.
+std::string_view LampFileName(bool lit);
 // "Switch 5: 2^4 = 16": the tool tip and description of switch 5's lamp and button.
 std::string WeightText(int n);
 // "Switch 5, weight 16, on": what a screen reader says of the button.

@@ -13,10 +13,6 @@
 #include "face/qt/LinkLabel.h"
 #include "face/qt/Twips.h"
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 namespace {
 
 Qt::Alignment alignmentOf(Alignment alignment) {

@@ -8,11 +8,10 @@
 
 #include <string_view>
 
+#include "face/qt/QtText.h"
 #include "forms/Design.h"
 
 class Shell;
-
-QString toQString(std::string_view text);
 
 // Turns a window design into Qt widgets: the window's own caption, size, font
 // and colours, then every control by its kind, name, text, rectangle, font,

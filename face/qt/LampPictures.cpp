@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "face/qt/QtText.h"
+#include "forms/Forms.h"
 #include "platform/BmpFile.h"
 
 LampPictures::LampPictures(QString folder)
@@ -16,7 +18,7 @@ QString LampPictures::applicationFolder() {
 }
 
 QString LampPictures::fileName(bool lit) {
-    return lit ? QStringLiteral("red.bmp") : QStringLiteral("black.bmp");
+    return toQString(BoardForm::LampFileName(lit));
 }
 
 QPixmap LampPictures::builtIn(bool lit) {

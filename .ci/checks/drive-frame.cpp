@@ -159,7 +159,10 @@ BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
     GetWindowThreadProcessId(window, &process);
     wchar_t caption[256] = {};
     GetWindowTextW(window, caption, 256);
-    if (process == search->process && IsWindowVisible(window) && search->caption == caption) {
+    // While a child window fills the frame, the frame's caption names it: "Binary Numbers - [Welcome]".
+    const std::wstring text = caption;
+    if (process == search->process && IsWindowVisible(window) &&
+        (text == search->caption || text.starts_with(search->caption + L" - ["))) {
         search->frame = window;
         return FALSE;
     }

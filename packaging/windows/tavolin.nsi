@@ -34,7 +34,8 @@ Target amd64-unicode
 !define UNINSTALLER "uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
-; The caption of the program's frame window: while it is open its files cannot be replaced.
+; The caption of the program's frame window, "Binary Numbers - [Welcome]" while a child window fills
+; it: while the program runs its files cannot be replaced.
 !define FRAME_CAPTION "Binary Numbers"
 
 Name "${PRODUCT}"
@@ -68,17 +69,35 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
+; $0: a top-level window with the frame's caption, or 0 for none.
+!macro FIND_FRAME
+    StrCpy $0 0
+    StrLen $2 "${FRAME_CAPTION} - ["
+    ${Do}
+        FindWindow $0 "" "" 0 $0
+        ${If} $0 == 0
+            ${Break}
+        ${EndIf}
+        System::Call "user32::GetWindowTextW(p r0, w .r1, i ${NSIS_MAX_STRLEN})"
+        StrCpy $3 $1 $2
+        ${If} $1 == "${FRAME_CAPTION}"
+        ${OrIf} $3 == "${FRAME_CAPTION} - ["
+            ${Break}
+        ${EndIf}
+    ${Loop}
+!macroend
+
 ; Asks the user to end a running Tavolin first; gives up with error level 3 when they cancel, and
 ; at once in a silent run.
 !macro WAIT_FOR_PROGRAM_END
-    FindWindow $0 "" "${FRAME_CAPTION}"
+    !insertmacro FIND_FRAME
     ${While} $0 != 0
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
             "${PRODUCT} is running. End it, then choose Retry." /SD IDCANCEL IDRETRY retry
         SetErrorLevel 3
         Quit
         retry:
-        FindWindow $0 "" "${FRAME_CAPTION}"
+        !insertmacro FIND_FRAME
     ${EndWhile}
 !macroend
 

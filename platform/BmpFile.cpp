@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <fstream>
+#include <cstdio>
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -69,20 +70,62 @@ std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
     return 0xFF000000U | (red << 16U) | (green << 8U) | blue;
 }
 
+// The file, with its first block read at once: a lamp picture is read whole by
+// one call, and only a large file costs more calls, one for each row wanted.
+class Source {
+public:
+    explicit Source(const std::string& path)
+        : m_file(std::fopen(path.c_str(), "rb")) {
+        if (m_file == nullptr) {
+            return;
+        }
+        m_head.resize(HeadSize);
+        m_head.resize(std::fread(m_head.data(), 1, HeadSize, m_file.get()));
+        m_size = static_cast<std::int64_t>(m_head.size());
+        if (m_head.size() == HeadSize && std::fseek(m_file.get(), 0, SEEK_END) == 0) {
+            m_size = std::max<std::int64_t>(m_size, std::ftell(m_file.get()));
+        }
+    }
+
+    [[nodiscard]] bool open() const { return m_file != nullptr; }
+    [[nodiscard]] std::int64_t size() const { return m_size; }
+
+    bool read(std::int64_t offset, std::size_t count, unsigned char* out) {
+        // fseek takes a long, which holds 2 GiB where it is 32 bits wide.
+        if (offset < 0 || offset + static_cast<std::int64_t>(count) > m_size ||
+            offset > std::numeric_limits<long>::max()) {
+            return false;
+        }
+        if (offset + static_cast<std::int64_t>(count) <= static_cast<std::int64_t>(m_head.size())) {
+            std::copy_n(m_head.begin() + offset, count, out);
+            return true;
+        }
+        return std::fseek(m_file.get(), static_cast<long>(offset), SEEK_SET) == 0 &&
+               std::fread(out, 1, count, m_file.get()) == count;
+    }
+
+private:
+    static constexpr std::size_t HeadSize = 64 * 1024;
+
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> m_file;
+    std::vector<unsigned char> m_head;
+    std::int64_t m_size = 0;
+};
+
 } // namespace
 
 BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    Source file(path);
+    if (!file.open()) {
         return Fail("cannot open the file");
     }
-    file.seekg(0, std::ios::end);
-    const auto fileSize = static_cast<std::int64_t>(file.tellg());
-    file.seekg(0);
+    const std::int64_t fileSize = file.size();
 
     std::array<unsigned char, 14 + 124> header{};
-    file.read(reinterpret_cast<char*>(header.data()), 14 + 4);
-    if (!file || header[0] != 'B' || header[1] != 'M') {
+    if (!file.read(0, 14 + 4, header.data()) || header[0] != 'B' || header[1] != 'M') {
         return Fail("not a BMP file");
     }
     const std::uint32_t pixelOffset = U32(&header[10]);
@@ -90,8 +133,7 @@ BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight
     if (infoSize != 12 && (infoSize < 40 || infoSize > 124)) {
         return Fail("unknown BMP header size " + std::to_string(infoSize));
     }
-    file.read(reinterpret_cast<char*>(&header[18]), static_cast<std::streamsize>(infoSize - 4));
-    if (!file) {
+    if (!file.read(18, infoSize - 4, &header[18])) {
         return Fail("the BMP header is cut short");
     }
     const unsigned char* info = &header[14];
@@ -113,8 +155,7 @@ BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight
         if (infoSize >= 52) {
             std::copy_n(info + 40, 12, masks.begin());
         } else {
-            file.read(reinterpret_cast<char*>(masks.data()), 12);
-            if (!file) {
+            if (!file.read(14 + std::int64_t{infoSize}, 12, masks.data())) {
                 return Fail("the colour masks are cut short");
             }
         }
@@ -139,9 +180,7 @@ BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight
             count = static_cast<std::uint32_t>(room);
         }
         std::vector<unsigned char> entries(count * entrySize);
-        file.seekg(14 + static_cast<std::streamoff>(infoSize));
-        file.read(reinterpret_cast<char*>(entries.data()), static_cast<std::streamsize>(entries.size()));
-        if (!file) {
+        if (!file.read(14 + std::int64_t{infoSize}, entries.size(), entries.data())) {
             return Fail("the colour table is cut short");
         }
         for (std::size_t i = 0; i < count; ++i) {
@@ -166,9 +205,7 @@ BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight
     std::vector<unsigned char> row(static_cast<std::size_t>(rowBytes));
     for (int y = 0; y < corner.height; ++y) {
         const std::int64_t stored = topDown ? y : height - 1 - y;
-        file.seekg(static_cast<std::streamoff>(pixelOffset + stored * stride));
-        file.read(reinterpret_cast<char*>(row.data()), static_cast<std::streamsize>(rowBytes));
-        if (!file) {
+        if (!file.read(pixelOffset + stored * stride, row.size(), row.data())) {
             return Fail("the pixels cannot be read");
         }
         for (int x = 0; x < corner.width; ++x) {

@@ -5,10 +5,11 @@
 //       target, arguments, folder and icon of a shortcut
 //   drive-frame RESULT-FILE version FILE
 //       the version information of a program: its fixed version number and the English texts
-//   drive-frame RESULT-FILE run PROGRAM FOLDER
+//   drive-frame RESULT-FILE run PROGRAM FOLDER [OTHER-PROGRAM [ARGUMENT...]]
 //       starts PROGRAM in FOLDER, waits for its frame window, chooses Start on its menu, presses
-//       switch 1 on the board twice, chooses Exit and waits for the program to end: frame, board,
-//       switch 1, exit. Captions, command numbers and control numbers come from the designs.
+//       switch 1 on the board twice, runs the other program, if any, as wait does, chooses Exit and
+//       waits for the program to end: frame, board, switch 1, meanwhile (the other program's exit
+//       code), exit. Captions, command numbers and control numbers come from the designs.
 //   drive-frame RESULT-FILE wait PROGRAM [ARGUMENT...]
 //       runs PROGRAM and waits until it and every program it started have ended, as an uninstaller
 //       that hands over to a copy of itself has not ended before its copy: exit
@@ -97,6 +98,50 @@ int ReadShortcut(Result& result, const wchar_t* link) {
     }
     CoUninitialize();
     return status;
+}
+
+std::wstring Quoted(const std::wstring& argument) {
+    return argument.find_first_of(L" \t") == std::wstring::npos ? argument : L"\"" + argument + L"\"";
+}
+
+// Runs a program and waits until it and every program it started have ended; its exit code goes to
+// the result as label.
+int RunAndWaitForAll(Result& result, const char* label, int argc, wchar_t** argv) {
+    std::wstring command;
+    for (int i = 0; i < argc; ++i) {
+        command += (i == 0 ? L"" : L" ") + Quoted(argv[i]);
+    }
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (job == nullptr || !CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                                          nullptr, nullptr, &startup, &info)) {
+        result.Line("error", L"cannot start " + command + L", error " + std::to_wstring(GetLastError()));
+        return 1;
+    }
+    // In the job before it runs, so that whatever it starts is in the job too.
+    AssignProcessToJobObject(job, info.hProcess);
+    ResumeThread(info.hThread);
+    CloseHandle(info.hThread);
+    WaitForSingleObject(info.hProcess, EndWaitMs);
+    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting = {};
+    const ULONGLONG start = GetTickCount64();
+    do {
+        Sleep(50);
+        QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting,
+                                  nullptr);
+    } while (accounting.ActiveProcesses > 0 && GetTickCount64() - start < EndWaitMs);
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    CloseHandle(job);
+    if (accounting.ActiveProcesses > 0) {
+        result.Line(label, L"none: still running");
+        return 1;
+    }
+    result.Line(label, std::to_wstring(code));
+    return 0;
 }
 
 int ReadVersion(Result& result, const wchar_t* file) {
@@ -212,7 +257,7 @@ bool PressSwitchOne(Result& result, HANDLE process, HWND frame) {
     return true;
 }
 
-int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder) {
+int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder, int argc, wchar_t** argv) {
     std::wstring command = std::wstring(L"\"") + program + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -236,6 +281,9 @@ int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder) {
                              : L"shown after " + std::to_wstring(GetTickCount64() - start) + L" ms");
     int status = 1;
     if (frame != nullptr && PressSwitchOne(result, info.hProcess, frame)) {
+        if (argc > 0) {
+            RunAndWaitForAll(result, "meanwhile", argc, argv);
+        }
         Choose(frame, "mnuExit");
         if (WaitForSingleObject(info.hProcess, EndWaitMs) == WAIT_OBJECT_0) {
             DWORD code = 1;
@@ -251,48 +299,6 @@ int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder) {
     }
     CloseHandle(info.hProcess);
     return status;
-}
-
-std::wstring Quoted(const std::wstring& argument) {
-    return argument.find_first_of(L" \t") == std::wstring::npos ? argument : L"\"" + argument + L"\"";
-}
-
-int RunAndWaitForAll(Result& result, int argc, wchar_t** argv) {
-    std::wstring command;
-    for (int i = 0; i < argc; ++i) {
-        command += (i == 0 ? L"" : L" ") + Quoted(argv[i]);
-    }
-    HANDLE job = CreateJobObjectW(nullptr, nullptr);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info = {};
-    if (job == nullptr || !CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                                          nullptr, nullptr, &startup, &info)) {
-        result.Line("error", L"cannot start " + command + L", error " + std::to_wstring(GetLastError()));
-        return 1;
-    }
-    // In the job before it runs, so that whatever it starts is in the job too.
-    AssignProcessToJobObject(job, info.hProcess);
-    ResumeThread(info.hThread);
-    CloseHandle(info.hThread);
-    WaitForSingleObject(info.hProcess, EndWaitMs);
-    JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting = {};
-    const ULONGLONG start = GetTickCount64();
-    do {
-        Sleep(50);
-        QueryInformationJobObject(job, JobObjectBasicAccountingInformation, &accounting, sizeof accounting,
-                                  nullptr);
-    } while (accounting.ActiveProcesses > 0 && GetTickCount64() - start < EndWaitMs);
-    DWORD code = 1;
-    GetExitCodeProcess(info.hProcess, &code);
-    CloseHandle(info.hProcess);
-    CloseHandle(job);
-    if (accounting.ActiveProcesses > 0) {
-        result.Line("exit", L"none: still running");
-        return 1;
-    }
-    result.Line("exit", std::to_wstring(code));
-    return 0;
 }
 
 } // namespace
@@ -311,15 +317,14 @@ int wmain(int argc, wchar_t** argv) {
         status = ReadShortcut(result, argv[3]);
     } else if (mode == L"version" && argc == 4) {
         status = ReadVersion(result, argv[3]);
-    } else if (mode == L"run" && argc == 5) {
-        status = RunProgram(result, argv[3], argv[4]);
+    } else if (mode == L"run" && argc >= 5) {
+        status = RunProgram(result, argv[3], argv[4], argc - 5, argv + 5);
     } else if (mode == L"wait" && argc >= 4) {
-        status = RunAndWaitForAll(result, argc - 3, argv + 3);
+        status = RunAndWaitForAll(result, "exit", argc - 3, argv + 3);
     } else {
-        result.Line(
-            "error",
-            L"usage: drive-frame RESULT-FILE shortcut LINK | version FILE | run PROGRAM FOLDER | wait "
-            L"PROGRAM [ARGUMENT...]");
+        result.Line("error",
+                    L"usage: drive-frame RESULT-FILE shortcut LINK | version FILE"
+                    L" | run PROGRAM FOLDER [OTHER-PROGRAM [ARGUMENT...]] | wait PROGRAM [ARGUMENT...]");
     }
     // The last line: whoever reads the file knows it is complete.
     result.Line("end", std::to_wstring(status));

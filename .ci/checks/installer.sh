@@ -217,6 +217,28 @@ expect "the same files, a damaged one replaced" has_program_files
 expect "still one shortcut" has_one_shortcut
 expect "still one uninstall entry" has_uninstall_entry
 
+echo "-- while Tavolin runs"
+# Runs another program while the installed Tavolin shows its board; it ends with code.
+runs_meanwhile() {
+    local name=$1 code=$2
+    shift 2
+    drive "$name" run "$folder\\tavolin.exe" "$folder" "$@"
+    [ "$(finding "$name" meanwhile)" = "$code" ] && [ "$(finding "$name" exit)" = 0 ] ||
+        { cat "$work/$name.txt"; return 1; }
+}
+: >"$unix_folder/red.bmp"
+still_damaged() { [ ! -s "$unix_folder/red.bmp" ] || { echo "red.bmp was replaced"; return 1; }; }
+expect "a silent install ends with error level 3" runs_meanwhile busy-setup 3 'C:\setup.exe' /S
+expect "and replaced nothing" still_damaged
+expect "a silent uninstall ends" runs_meanwhile busy-uninstall 0 "$folder\\uninstall.exe" /S
+installed_as_before() {
+    still_damaged && [ "$(ls -A "$unix_folder" | tr '\n' ' ')" = "black.bmp red.bmp tavolin.exe uninstall.exe " ] &&
+        has_one_shortcut >/dev/null && has_uninstall_entry >/dev/null
+}
+expect "and removed nothing" installed_as_before
+expect "once it has ended, a silent install repairs the installation" installs_silently
+expect "the same files again" has_program_files
+
 echo "-- silent uninstall"
 # A stray copy of the uninstaller, beside files that share the names of ours, for later.
 spare="$drive_c/Temp/Spare"

@@ -35,7 +35,7 @@ Target amd64-unicode
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; The caption of the program's frame window, "Binary Numbers - [Welcome]" while a child window fills
-; it: while the program runs its files cannot be replaced.
+; it. While the program runs its files are in use, so setup and uninstaller wait for it to end.
 !define FRAME_CAPTION "Binary Numbers"
 
 Name "${PRODUCT}"

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Builds the parts without Qt for Windows with MinGW-w64 and runs their tests
-# under Wine, in a throw-away Wine prefix, against Wine's real registry.
+# Builds the parts without Qt for Windows with MinGW-w64, tavolin.exe among them, and runs
+# their tests under Wine, in a throw-away Wine prefix, against Wine's real registry. The
+# window tests and the end-to-end run of tavolin.exe need a display: a virtual one, with a
+# Wine virtual desktop on it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows.sh
+tavolin_install xvfb xauth fonts-liberation2
 tavolin_windows_build
+# The same code page for every run: the Western one, which the tests of ANSI texts expect.
+export LC_ALL=C.UTF-8
 build=$tavolin_windows_dir
 
 log=$(mktemp)
@@ -16,7 +21,11 @@ trap finish EXIT
 tavolin_wine_start
 
 status=0
-ctest --test-dir "$build" --no-tests=error --verbose >"$log" 2>&1 || status=$?
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    source scripts/windows.sh
+    tavolin_wine_desktop 1280x1024
+    ctest --test-dir "$1" --no-tests=error --verbose
+' windows "$build" >"$log" 2>&1 || status=$?
 # Windows programs end their lines with CR LF.
 tr -d '\r' <"$log" >"$log.txt" && mv "$log.txt" "$log"
 

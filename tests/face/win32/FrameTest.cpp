@@ -169,9 +169,9 @@ TEST_F(FaceTest, HelpShowsItsOwnMenuWhileInFrontOnly) {
 TEST_F(FaceTest, ExitEndsTheProgramAtOnce) {
     Menu("mnuStart");
     Menu("mnuExit");
-    EXPECT_TRUE(frame->Rules().Ended());
+    ASSERT_TRUE(frame->Rules().Ended());
     EXPECT_TRUE(quitPosted);
-    EXPECT_EQ(frame->Run(), 0);
+    EXPECT_EQ(frame->Run(), 0); // returns at once
     // Nothing after Exit reaches the rules.
     Menu("mnuHelp");
     EXPECT_EQ(frame->Child(ChildKind::Help), nullptr);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+// Start-up to the first painted frame: starts a program, and stops the clock when
+// its top-level window of the given class is visible and its thread answers a
+// message. Both programs paint their window (UpdateWindow) before their message
+// loop runs, so the first answer comes after the first painted frame.
+// Usage: startup_bench PROGRAM WINDOW-CLASS RUNS   -> prints the median in ms
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace {
+
+double Now() {
+    LARGE_INTEGER counter{};
+    LARGE_INTEGER frequency{};
+    ::QueryPerformanceCounter(&counter);
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+HWND VisibleWindowOf(DWORD process, const std::string& className) {
+    HWND window = nullptr;
+    while ((window = ::FindWindowExA(nullptr, window, className.c_str(), nullptr)) != nullptr) {
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
+        if (owner == process && ::IsWindowVisible(window) != 0) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// Milliseconds from the start to the first painted frame, or a negative number.
+double OneRun(const std::string& program, const std::string& className) {
+    std::string commandLine = "\"" + program + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    const double start = Now();
+    if (::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                         &startup, &process) == 0) {
+        return -1;
+    }
+    double elapsed = -1;
+    for (int tries = 0; tries < 200000 && elapsed < 0; ++tries) {
+        HWND window = VisibleWindowOf(process.dwProcessId, className);
+        DWORD_PTR answer = 0;
+        if (window != nullptr &&
+            ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0) {
+            elapsed = Now() - start;
+            ::PostMessageA(window, WM_CLOSE, 0, 0);
+        } else {
+            ::Sleep(0);
+        }
+    }
+    if (::WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+        ::TerminateProcess(process.hProcess, 1);
+    }
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup_bench PROGRAM WINDOW-CLASS RUNS\n");
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[3]));
+    OneRun(argv[1], argv[2]); // warms the file cache
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const double ms = OneRun(argv[1], argv[2]);
+        if (ms < 0) {
+            std::fprintf(stderr, "startup_bench: %s did not show a %s window\n", argv[1], argv[2]);
+            return 1;
+        }
+        times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%.1f\n", times[times.size() / 2]);
+    return 0;
+}

@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t HeadSize = 64 * 1024;
+    static constexpr std::size_t HeadSize = std::size_t{64} * 1024;
 
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }

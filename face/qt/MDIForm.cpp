@@ -68,6 +68,11 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     menuBar()->addActions(m_frameMenu);
 
     m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm::onActivated);
+    // A window must not be destroyed inside one of its own events: what closes one
+    // runs once the current event is over.
+    connect(this, &MDIForm::deferAction, this, &MDIForm::doAction, Qt::QueuedConnection);
+    connect(this, &MDIForm::deferClose, this, &MDIForm::closeByUser, Qt::QueuedConnection);
+    connect(this, &MDIForm::deferChrome, this, &MDIForm::showActiveChrome, Qt::QueuedConnection);
 
     m_rules.Do(FrameAction::Load);
 }
@@ -86,12 +91,12 @@ std::unique_ptr<QWidget> MDIForm::createContent(ChildKind kind) {
         return std::make_unique<frmlights>(m_module, m_lamps, m_services.shell);
     case ChildKind::Help: {
         auto help = std::make_unique<frmHelp1>(m_services.shell);
-        connect(help.get(), &frmHelp1::exitClicked, this, [this] { later(FrameAction::HelpExit); });
+        connect(help.get(), &frmHelp1::exitClicked, this, [this] { emit deferAction(FrameAction::HelpExit); });
         return help;
     }
     case ChildKind::About: {
         auto about = std::make_unique<frmAbout>(m_services);
-        connect(about.get(), &frmAbout::okClicked, this, [this] { later(FrameAction::AboutOk); });
+        connect(about.get(), &frmAbout::okClicked, this, [this] { emit deferAction(FrameAction::AboutOk); });
         return about;
     }
     }
@@ -184,8 +189,7 @@ void MDIForm::onActivated(QMdiSubWindow* sub) {
     }
     // The area's children finish their own activation, and set the frame's
     // caption as they see it, after telling of it.
-    QMetaObject::invokeMethod(
-        this, [this] { showChromeOf(m_area->activeSubWindow()); }, Qt::QueuedConnection);
+    emit deferChrome();
 }
 
 void MDIForm::showChromeOf(QMdiSubWindow* active) {
@@ -228,15 +232,21 @@ bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
         const std::optional<ChildKind> kind = kindOf(qobject_cast<QMdiSubWindow*>(watched));
         if (kind) {
             event->ignore();
-            QMetaObject::invokeMethod(
-                this, [this, which = *kind] { m_rules.CloseByUser(which); }, Qt::QueuedConnection);
+            emit deferClose(*kind);
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MDIForm::later(FrameAction action) {
-    QMetaObject::invokeMethod(
-        this, [this, action] { m_rules.Do(action); }, Qt::QueuedConnection);
+void MDIForm::doAction(FrameAction action) {
+    m_rules.Do(action);
+}
+
+void MDIForm::closeByUser(ChildKind kind) {
+    m_rules.CloseByUser(kind);
+}
+
+void MDIForm::showActiveChrome() {
+    showChromeOf(m_area->activeSubWindow());
 }

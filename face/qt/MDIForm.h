@@ -41,6 +41,12 @@ public:
     [[nodiscard]] const FrameRules& rules() const { return m_rules; }
     LampPictures& lamps() { return m_lamps; }
 
+signals:
+    // Queued to the frame itself: what they ask for runs once the current event is over.
+    void deferAction(FrameAction action);
+    void deferClose(ChildKind kind);
+    void deferChrome();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,9 +64,9 @@ private:
     // The frame's caption and the caption buttons in the menu bar belong to the
     // active child: a maximized child behind another keeps neither.
     void showChromeOf(QMdiSubWindow* active);
-    // Runs a rule once the current event is over: a window must not be
-    // destroyed inside one of its own events.
-    void later(FrameAction action);
+    void doAction(FrameAction action);
+    void closeByUser(ChildKind kind);
+    void showActiveChrome();
 
     Module1& m_module;
     Services& m_services;

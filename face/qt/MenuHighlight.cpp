@@ -24,6 +24,9 @@ public:
 
 } // namespace
 
+// The application takes the style and deletes it at its end.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void installMenuHighlight() {
     QApplication::setStyle(new MenuHighlightStyle);
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

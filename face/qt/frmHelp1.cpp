@@ -8,7 +8,7 @@
 frmHelp1::frmHelp1(Shell& shell, QWidget* parent)
     : QWidget(parent) {
     const WindowDesign& design = DesignOf(ChildKind::Help);
-    FormBuilder(design, *this, shell);
+    const FormBuilder form(design, *this, shell);
     for (const MenuItem& item : design.menu) {
         auto* action = new QAction(toQString(item.caption), this);
         action->setObjectName(toQString(item.name));

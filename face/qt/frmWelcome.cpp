@@ -5,5 +5,5 @@
 
 frmWelcome::frmWelcome(Shell& shell, QWidget* parent)
     : QWidget(parent) {
-    FormBuilder(DesignOf(ChildKind::Welcome), *this, shell);
+    const FormBuilder form(DesignOf(ChildKind::Welcome), *this, shell);
 }

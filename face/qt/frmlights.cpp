@@ -27,7 +27,7 @@ frmlights::frmlights(Module1& module, LampPictures& lamps, Shell& shell, QWidget
     , m_switchGroup(new QButtonGroup(this)) {
     const FormBuilder form(DesignOf(ChildKind::Board), *this, shell);
     for (int n = 1; n <= SwitchCount; ++n) {
-        QPushButton* switchButton = form.get<QPushButton>(BoardForm::SwitchButtonName(n));
+        auto* switchButton = form.get<QPushButton>(BoardForm::SwitchButtonName(n));
         switchButton->installEventFilter(this);
         m_switchGroup->addButton(switchButton, n);
         m_buttons.at(indexOf(n)) = switchButton;

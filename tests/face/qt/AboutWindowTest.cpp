@@ -216,7 +216,7 @@ void AboutWindowTest::sysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
 }
 
 void AboutWindowTest::sysInfoStartsTheToolFound() {
-    m_fakes->registry.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH",
+    m_fakes->registry.setText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH",
                               "/usr/bin/tool with blanks");
     const auto about = makeAbout();
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);

@@ -192,26 +192,22 @@ template <typename Find> HWND WaitForWindow(HANDLE process, Find find) {
     }
 }
 
-struct FrameSearch {
-    DWORD process;
-    std::wstring caption;
-    HWND frame;
-};
-
-BOOL CALLBACK FindFrame(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<FrameSearch*>(param);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    wchar_t caption[256] = {};
-    GetWindowTextW(window, caption, 256);
-    // While a child window fills the frame, the frame's caption names it: "Binary Numbers - [Welcome]".
-    const std::wstring text = caption;
-    if (process == search->process && IsWindowVisible(window) &&
-        (text == search->caption || text.starts_with(search->caption + L" - ["))) {
-        search->frame = window;
-        return FALSE;
+// A visible top-level window of process with the frame's caption; while a child window fills the
+// frame, the caption names it: "Binary Numbers - [Welcome]".
+HWND FindFrame(DWORD process, const std::wstring& frameCaption) {
+    for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, nullptr, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t text[256] = {};
+        GetWindowTextW(window, text, 256);
+        const std::wstring caption = text;
+        if (owner == process && IsWindowVisible(window) &&
+            (caption == frameCaption || caption.starts_with(frameCaption + L" - ["))) {
+            return window;
+        }
     }
-    return TRUE;
+    return nullptr;
 }
 
 void Choose(HWND frame, const char* menuItem) {
@@ -271,11 +267,9 @@ int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder, in
     CloseHandle(info.hThread);
 
     const ULONGLONG start = GetTickCount64();
-    FrameSearch search{info.dwProcessId, Wide(FrameDesign().caption), nullptr};
-    HWND frame = WaitForWindow(info.hProcess, [&search] {
-        EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&search));
-        return search.frame;
-    });
+    const std::wstring frameCaption = Wide(FrameDesign().caption);
+    HWND frame = WaitForWindow(info.hProcess,
+                               [&info, &frameCaption] { return FindFrame(info.dwProcessId, frameCaption); });
     result.Line("frame", frame == nullptr
                              ? std::wstring(L"none")
                              : L"shown after " + std::to_wstring(GetTickCount64() - start) + L" ms");

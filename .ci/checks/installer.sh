@@ -23,7 +23,7 @@ trap finish EXIT
 setup=$(packaging/windows/make-installer.sh "$work")
 zip_file=$(packaging/windows/make-zip.sh "$work")
 # The helper takes the menu's command numbers from the designs, as the program does.
-x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -static -municode -I. -I"$tavolin_windows_dir/generated" \
+x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Wpedantic -O1 -static -municode -I. -I"$tavolin_windows_dir/generated" \
     .ci/checks/drive-frame.cpp -o "$work/drive-frame.exe" \
     "$tavolin_windows_dir/forms/libtavolin_forms.a" "$tavolin_windows_dir/board/libtavolin_board.a" \
     -lole32 -luuid -lversion

@@ -4,7 +4,7 @@
 # Generated files (moc, resources) and the GoogleTest sources the cross build compiles are left out.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-root=$PWD
+root=$(pwd -P)
 source scripts/windows.sh
 tavolin_setup default clang-tidy
 tavolin_windows_build

@@ -3,6 +3,7 @@
 # tracked C++ file. Fix them with `clang-format -i FILE...`.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=scripts/setup.sh
 source scripts/setup.sh
 tavolin_install clang-format
 

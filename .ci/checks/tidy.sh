@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd -P)
+# shellcheck source=scripts/windows.sh
 source scripts/windows.sh
 tavolin_setup default clang-tidy
+# shellcheck disable=SC2119 # no extra packages
 tavolin_windows_build
 
 tidy=$(command -v run-clang-tidy || command -v run-clang-tidy-14)
@@ -39,6 +41,7 @@ while read -r dir; do
 done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v /dev/null 2>&1 \
     | sed -n '/^#include <...> search starts here:/,/^End of search list./p' | grep '/c++' | sed 's/^ *//')
 
+# shellcheck disable=SC2016 # the $ is a regular expression character, not an expansion
 headers="^$(printf '%s' "$root" | sed 's/[.[\*^$()+?{|]/\\&/g')/(board|forms|face|info|platform|app|tests|bench)/"
 status=0
 checked=0

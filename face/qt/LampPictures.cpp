@@ -35,8 +35,10 @@ QPixmap LampPictures::picture(bool lit, QSize box) {
     if (read.ok && read.corner.width > 0 && read.corner.height > 0) {
         QImage image(read.corner.width, read.corner.height, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y) {
-            std::memcpy(image.scanLine(y), &read.corner.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width())],
-                        static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
+            std::memcpy(
+                image.scanLine(y),
+                &read.corner.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width())],
+                static_cast<std::size_t>(image.width()) * sizeof(std::uint32_t));
         }
         return QPixmap::fromImage(std::move(image));
     }

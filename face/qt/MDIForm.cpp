@@ -91,7 +91,8 @@ std::unique_ptr<QWidget> MDIForm::createContent(ChildKind kind) {
         return std::make_unique<frmlights>(m_module, m_lamps, m_services.shell);
     case ChildKind::Help: {
         auto help = std::make_unique<frmHelp1>(m_services.shell);
-        connect(help.get(), &frmHelp1::exitClicked, this, [this] { emit deferAction(FrameAction::HelpExit); });
+        connect(help.get(), &frmHelp1::exitClicked, this,
+                [this] { emit deferAction(FrameAction::HelpExit); });
         return help;
     }
     case ChildKind::About: {

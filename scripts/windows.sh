@@ -39,15 +39,18 @@ tavolin_wine_stop() {
 # Makes GUI programs of the prefix run inside one Wine virtual desktop of the given size, where
 # a maximized window stays maximized without a window manager, and maps the program's fonts to
 # their metric-compatible Liberation faces (fonts-liberation2). Needs tavolin_wine_start first,
-# and the display the programs will use: the desktop starts with the first of these commands.
+# and the display that the programs will use.
 tavolin_wine_desktop() {
     local size=${1:-1280x1024}
-    # Wine's desktop takes its display driver from the environment it first starts in, which
-    # had no display in tavolin_wine_start: a fresh server starts a new one here.
-    wineserver -k >/dev/null 2>&1 || true
-    wineserver -p </dev/null >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /d 'Liberation Sans' /f >/dev/null 2>&1
+    # The desktop running now started before these settings, and without a display: a fresh
+    # server starts the virtual one. Wine's services start with it here, so that they do not
+    # hold on to the output of the programs after it.
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
 }
+

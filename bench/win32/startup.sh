@@ -18,10 +18,11 @@ out=$(mktemp -d)
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     source scripts/windows.sh
     tavolin_wine_desktop 1280x1024
-    wine "$1/startup_bench.exe" "$1/empty_window.exe" TavolinEmptyWindow "$3" >"$4/empty.txt" 2>&1
-    wine "$1/startup_bench.exe" "$2/tavolin.exe" TavolinFrame "$3" >"$4/tavolin.txt" 2>&1
+    windows() { echo "Z:${1//\//\\}"; }
+    wine "$1/startup_bench.exe" "$(windows "$1/empty_window.exe")" TavolinEmptyWindow "$3" >"$4/empty.txt" 2>&1
+    wine "$1/startup_bench.exe" "$(windows "$2/tavolin.exe")" TavolinFrame "$3" >"$4/tavolin.txt" 2>&1
     wine "$1/toggle_bench.exe" >"$4/toggle.txt" 2>&1
-' startup "$(winepath -w "$bench")" "$(winepath -w "$tavolin_windows_dir")" "$runs" "$out"
+' startup "$bench" "$tavolin_windows_dir" "$runs" "$out"
 empty=$(tr -d '\r' <"$out/empty.txt")
 program=$(tr -d '\r' <"$out/tavolin.txt")
 printf "%-14s %10s\n" "" "first frame" "empty window" "$empty ms" "tavolin.exe" "$program ms"

@@ -188,7 +188,9 @@ std::uint32_t FaceTest::LampPixel(int n, int x, int y) const {
     HDC screen = ::GetDC(nullptr);
     ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
     ::ReleaseDC(nullptr, screen);
-    return pixels.at(static_cast<std::size_t>((y * info.bmWidth) + x)) & 0xFFFFFFU;
+    return pixels.at((static_cast<std::size_t>(y) * static_cast<std::size_t>(info.bmWidth)) +
+                     static_cast<std::size_t>(x)) &
+           0xFFFFFFU;
 }
 
 std::string FaceTest::FocusName(ChildKind kind) const {

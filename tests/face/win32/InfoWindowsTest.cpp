@@ -72,10 +72,10 @@ TEST_F(AboutTest, SystemInfoShowsTheMessageOnceWithoutTheTool) {
 }
 
 TEST_F(AboutTest, SystemInfoStartsTheToolFromTheRegistry) {
-    fakes.registry.setText("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", "C:\\Tools\\msinfo32.exe");
+    fakes.registry.setText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH", R"(C:\Tools\msinfo32.exe)");
     ::SetFocus(frame->ControlOf(ChildKind::About, "cmdSysInfo"));
     Key(VK_RETURN);
-    EXPECT_EQ(fakes.launcher.started, std::vector<std::string>{"C:\\Tools\\msinfo32.exe"});
+    EXPECT_EQ(fakes.launcher.started, std::vector<std::string>{R"(C:\Tools\msinfo32.exe)"});
     EXPECT_TRUE(fakes.messages.shown.empty());
     EXPECT_NE(frame->Child(ChildKind::About), nullptr);
 }

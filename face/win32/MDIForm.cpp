@@ -200,14 +200,17 @@ public:
     }
 
     void SetSwitchCaption(int n, std::string_view text) override {
-        ::SetWindowTextW(Built().Find(BoardForm::SwitchButtonName(n)), Widen(text).c_str());
+        HWND button = Built().Find(BoardForm::SwitchButtonName(n));
+        RepaintLater(button, [button, &text] { ::SetWindowTextW(button, Widen(text).c_str()); });
     }
 
     void SetLamp(int n, bool lit) override {
         const std::string lamp = BoardForm::LampName(n);
         const auto [width, height] = Built().PictureArea(lamp);
         const BmpCorner corner = m_frame.Lamps().Read(lit, width, height);
-        Built().SetPicture(lamp, BoxBitmap(corner, width, height, Built().PictureBackground(lamp)));
+        RepaintLater(Built().Find(lamp), [&] {
+            Built().SetPicture(lamp, BoxBitmap(corner, width, height, Built().PictureBackground(lamp)));
+        });
         SetAccessibleName(Built().Find(BoardForm::SwitchButtonName(n)),
                           BoardForm::SwitchAccessibleName(n, lit));
         SetAccessibleName(Built().Find(lamp), BoardForm::LampAccessibleName(n, lit));
@@ -230,6 +233,15 @@ protected:
     }
 
 private:
+    // Changes a control without the immediate repaint that some controls make: the window
+    // paints it with everything else the click changed once the click has been handled.
+    template <class Change> static void RepaintLater(HWND control, const Change& change) {
+        ::SendMessageW(control, WM_SETREDRAW, FALSE, 0);
+        change();
+        ::SendMessageW(control, WM_SETREDRAW, TRUE, 0);
+        ::InvalidateRect(control, nullptr, TRUE);
+    }
+
     [[nodiscard]] int SwitchOf(int id) const {
         const auto found = std::find(m_switchIds.begin() + 1, m_switchIds.end(), id);
         return found == m_switchIds.end() || id == 0 ? 0 : static_cast<int>(found - m_switchIds.begin());

@@ -206,10 +206,11 @@ public:
 
     void SetLamp(int n, bool lit) override {
         const std::string lamp = BoardForm::LampName(n);
-        const auto [width, height] = Built().PictureArea(lamp);
-        const BmpCorner corner = m_frame.Lamps().Read(lit, width, height);
+        const std::pair<int, int> area = Built().PictureArea(lamp);
+        const BmpCorner corner = m_frame.Lamps().Read(lit, area.first, area.second);
         RepaintLater(Built().Find(lamp), [&] {
-            Built().SetPicture(lamp, BoxBitmap(corner, width, height, Built().PictureBackground(lamp)));
+            Built().SetPicture(lamp,
+                               BoxBitmap(corner, area.first, area.second, Built().PictureBackground(lamp)));
         });
         SetAccessibleName(Built().Find(BoardForm::SwitchButtonName(n)),
                           BoardForm::SwitchAccessibleName(n, lit));

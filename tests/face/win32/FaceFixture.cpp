@@ -9,9 +9,8 @@ namespace {
 
 fs::path NewTempFolder() {
     static int count = 0;
-    const fs::path path =
-        fs::temp_directory_path() /
-        ("tavolin-face-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(++count));
+    fs::path path = fs::temp_directory_path() / ("tavolin-face-" + std::to_string(::GetCurrentProcessId()) +
+                                                 "-" + std::to_string(++count));
     fs::create_directories(path);
     return path;
 }

@@ -71,6 +71,14 @@ TEST_F(AboutTest, SystemInfoShowsTheMessageOnceWithoutTheTool) {
     EXPECT_NE(frame->Child(ChildKind::About), nullptr);
 }
 
+TEST_F(AboutTest, AltSPressesSystemInfo) {
+    HWND focus = ::GetFocus();
+    ASSERT_NE(focus, nullptr);
+    ::PostMessageW(focus, WM_SYSCHAR, 's', static_cast<LPARAM>(1U | (1U << 29U)));
+    Pump();
+    EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
+}
+
 TEST_F(AboutTest, SystemInfoStartsTheToolFromTheRegistry) {
     fakes.registry.setText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH", R"(C:\Tools\msinfo32.exe)");
     ::SetFocus(frame->ControlOf(ChildKind::About, "cmdSysInfo"));

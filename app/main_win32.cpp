@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <commctrl.h>
-#include <objbase.h>
 
 #include "board/Module1.h"
 #include "face/win32/MDIForm.h"
@@ -15,8 +14,6 @@
 #include "platform/win32/Win32MessageBox.h"
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/) {
-    // The accessibility property service is a COM object.
-    const HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
 
@@ -30,9 +27,6 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
         MDIForm frame(board, services, lamps);
         frame.ShowMaximized();
         exitCode = frame.Run();
-    }
-    if (SUCCEEDED(com)) {
-        ::CoUninitialize();
     }
     return exitCode;
 }

@@ -11,12 +11,25 @@
 
 namespace {
 
-// The service, created once per thread that asks for it; COM is started by the program.
+// The service, created once per thread that asks for it. COM is loaded only then, so that a
+// program that never shows the board does not pay for it at start.
 IAccPropServices* Service() {
     thread_local IAccPropServices* service = [] {
+        using CoInitializeExFunction = HRESULT(WINAPI*)(LPVOID, DWORD);
+        using CoCreateInstanceFunction = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+        HMODULE com = ::LoadLibraryW(L"ole32.dll");
+        if (com == nullptr) {
+            return static_cast<IAccPropServices*>(nullptr);
+        }
+        const auto initialize = reinterpret_cast<CoInitializeExFunction>(
+            reinterpret_cast<void*>(::GetProcAddress(com, "CoInitializeEx")));
+        const auto create = reinterpret_cast<CoCreateInstanceFunction>(
+            reinterpret_cast<void*>(::GetProcAddress(com, "CoCreateInstance")));
         IAccPropServices* created = nullptr;
-        if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                      IID_IAccPropServices, reinterpret_cast<void**>(&created)))) {
+        if (initialize == nullptr || create == nullptr ||
+            FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED)) ||
+            FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                          reinterpret_cast<void**>(&created)))) {
             return static_cast<IAccPropServices*>(nullptr);
         }
         return created;

@@ -271,7 +271,8 @@ void BuiltWindow::Layout(int dpi) {
                                reinterpret_cast<LPARAM>(item.picture.get()));
                 ::SetWindowPos(item.window, nullptr, left, top, outer.right - outer.left,
                                outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
-            } else {
+            } else if (!item.picture) {
+                // The built-in picture at open; a picture shown since stays when the DPI changes.
                 const auto [boxWidth, boxHeight] = PictureArea(control.name);
                 SetPicture(control.name, BoxBitmap(BuiltInPicture(control.picture, boxWidth, boxHeight),
                                                    boxWidth, boxHeight, PictureBackground(control.name)));

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 std::string Utf8ToAnsi(const std::string& text) {
     if (text.empty()) {
         return {};
@@ -23,6 +21,16 @@ std::string Utf8ToAnsi(const std::string& text) {
 }
 
 void Win32Shell::Open(const std::string& address) {
-    // Nothing is reported back, so the result is not looked at.
-    ::ShellExecuteA(nullptr, nullptr, Utf8ToAnsi(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // shell32 is loaded when an address is first opened, not at every program start.
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+    static const auto shellExecute = [] {
+        HMODULE shell = ::LoadLibraryW(L"shell32.dll");
+        return shell == nullptr ? nullptr
+                                : reinterpret_cast<ShellExecuteFunction>(
+                                      reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteA")));
+    }();
+    if (shellExecute != nullptr) {
+        // Nothing is reported back, so the result is not looked at.
+        shellExecute(nullptr, nullptr, Utf8ToAnsi(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    }
 }

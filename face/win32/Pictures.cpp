@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include "face/win32/Resources.h"
+#include "forms/Forms.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ LampFiles::LampFiles(std::string folder, Diagnostics diagnostics)
 }
 
 BmpCorner LampFiles::Read(bool lit, int maxWidth, int maxHeight) {
-    const std::string path = m_folder + "\\" + (lit ? "red.bmp" : "black.bmp");
+    const std::string path = m_folder + "\\" + std::string(BoardForm::LampFileName(lit));
     BmpReadResult read = ReadBmpCorner(path, maxWidth, maxHeight);
     bool& reported = m_reported[lit ? 1 : 0];
     if (!reported) {

@@ -11,7 +11,7 @@
 
 // The top-left corner of one of the program's built-in pictures, at most maxWidth x maxHeight.
 BmpCorner BuiltInPicture(Picture picture, int maxWidth, int maxHeight);
-// The built-in lit lamp, which stands in for a missing "red.bmp".
+// The built-in lit lamp, which stands in for a lit lamp file that cannot be used.
 BmpCorner BuiltInLitLamp(int maxWidth, int maxHeight);
 // The built-in picture as the window system loads it, at its own size.
 OwnedBitmap LoadBuiltInBitmap(Picture picture);
@@ -20,7 +20,7 @@ OwnedBitmap LoadBuiltInBitmap(Picture picture);
 // the corner drawn at its top-left, unscaled: what a picture box shows.
 OwnedBitmap BoxBitmap(const BmpCorner& corner, int boxWidth, int boxHeight, std::uint32_t ground);
 
-// The lamp pictures "red.bmp" and "black.bmp" in the program's folder, read anew
+// The lamp pictures (BoardForm::LampFileName) in the program's folder, read anew
 // at every call. A file that cannot be read gives the built-in picture instead.
 // Each file gets one line of diagnostics per run, the first time it is read.
 class LampFiles {

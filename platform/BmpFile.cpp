@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -70,12 +71,23 @@ std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
     return 0xFF000000U | (red << 16U) | (green << 8U) | blue;
 }
 
+// Paths are UTF-8. Windows opens a narrow path in the ANSI code page, which
+// cannot name every folder: there the path goes as UTF-16.
+std::FILE* OpenForReading(const std::string& path) {
+#ifdef _WIN32
+    const std::filesystem::path wide(std::u8string(path.begin(), path.end()));
+    return ::_wfopen(wide.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 // The file, with its first block read at once: a lamp picture is read whole by
 // one call, and only a large file costs more calls, one for each row wanted.
 class Source {
 public:
     explicit Source(const std::string& path)
-        : m_file(std::fopen(path.c_str(), "rb")) {
+        : m_file(OpenForReading(path)) {
         if (m_file == nullptr) {
             return;
         }

@@ -21,7 +21,7 @@ struct BmpReadResult {
 };
 
 // Reads at most maxWidth x maxHeight pixels from the top-left corner of the
-// uncompressed BMP at path (1, 4, 8, 24 or 32 bits per pixel, bottom-up or
+// uncompressed BMP at path (in UTF-8) (1, 4, 8, 24 or 32 bits per pixel, bottom-up or
 // top-down). A missing, truncated, compressed or otherwise unreadable file
 // gives ok == false and the reason; it never throws.
 BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight);

@@ -10,6 +10,7 @@
 
 #include "face/win32/Resources.h"
 #include "forms/Forms.h"
+#include "platform/win32/Win32Shell.h"
 
 namespace {
 
@@ -124,7 +125,10 @@ LampFiles::LampFiles(std::string folder, Diagnostics diagnostics)
     : m_folder(std::move(folder))
     , m_diagnostics(std::move(diagnostics)) {
     if (!m_diagnostics) {
-        m_diagnostics = [](const std::string& line) { ::OutputDebugStringA((line + "\n").c_str()); };
+        // Debuggers show the ANSI code page.
+        m_diagnostics = [](const std::string& line) {
+            ::OutputDebugStringA(Utf8ToAnsi(line + "\n").c_str());
+        };
     }
 }
 
@@ -155,10 +159,11 @@ std::string LampFiles::ProgramFolder() {
         path.resize(path.size() * 2);
     }
     path.resize(path.find_last_of(L"\\/") == std::wstring::npos ? 0 : path.find_last_of(L"\\/"));
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, path.data(), static_cast<int>(path.size()), nullptr, 0,
-                                            nullptr, nullptr);
+    // In UTF-8, which names every folder; the ANSI code page does not.
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr,
+                                            0, nullptr, nullptr);
     std::string folder(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, path.data(), static_cast<int>(path.size()), folder.data(), bytes,
+    ::WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), folder.data(), bytes,
                           nullptr, nullptr);
     return folder;
 }

@@ -246,6 +246,20 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const ::testing::TestParamInfo<LampFileRow>& info) { return std::string(info.param.name); });
 
+// A program folder whose name the ANSI code page cannot spell still has its lamp files.
+TEST_F(BoardTest, LampFilesInAFolderNamedInAnyScript) {
+    const std::filesystem::path greek = folder.path() / std::filesystem::path(u8"Λάμπες Übung");
+    std::filesystem::create_directories(greek);
+    std::filesystem::copy_file(folder.path() / "red.bmp", greek / "red.bmp");
+    std::vector<std::string> lines;
+    LampFiles lamps(Utf8(greek), [&lines](const std::string& line) { lines.push_back(line); });
+    const BmpCorner lit = lamps.Read(true, 25, 25);
+    ASSERT_EQ(lit.width, 19);
+    EXPECT_EQ(lit.pixels.at(0) & 0xFFFFFFU, FileLit);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines.front().find(Utf8(greek / "red.bmp") + " read"), std::string::npos) << lines.front();
+}
+
 TEST_F(BoardTest, ReplacedFileShowsAtTheNextFlip) {
     Flip(1);
     EXPECT_EQ(LampPixel(1, 0, 0), FileLit);

@@ -27,6 +27,11 @@ void Put32(std::string& bytes, std::uint32_t value) {
 
 } // namespace
 
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 LampFolder::LampFolder()
     : m_path(NewTempFolder()) {}
 
@@ -73,7 +78,7 @@ void LampFolder::WriteBytes(const std::string& name, const std::string& bytes) c
 }
 
 FaceTest::FaceTest()
-    : lamps(folder.path().string(), [this](const std::string& line) { diagnostics.push_back(line); }) {
+    : lamps(Utf8(folder.path()), [this](const std::string& line) { diagnostics.push_back(line); }) {
     folder.WriteBmp("red.bmp", 19, 19, FileLit);
     folder.WriteBmp("black.bmp", 19, 19, FileDark);
     frame = std::make_unique<MDIForm>(board, fakes.services, lamps);

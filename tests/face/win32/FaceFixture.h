@@ -21,6 +21,9 @@
 #include "face/win32/Pictures.h"
 #include "tests/common/FakeServices.h"
 
+// The path in UTF-8, as the program's own paths are.
+std::string Utf8(const std::filesystem::path& path);
+
 // A fresh folder for lamp files, removed at the end.
 class LampFolder {
 public:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Draws the about window's logo, assets/logo.bmp: 83x71 pixels, 24 bits per pixel.
 
 Four lamps showing the bits 1 0 1 1 on a grey panel, with the digits beneath them.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the lamp pictures red.bmp (lit) and black.bmp (dark) beside this script.
 
 Both are 19x19, 24 bits per pixel, a disc on a light grey ground (192,192,192).

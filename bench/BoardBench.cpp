@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One switch toggle and one Clear on the real board window, each beside the bare
 // load of the lamp file(s) it reads, and the ratios between them. Runs on Qt's
 // offscreen platform unless another is set.

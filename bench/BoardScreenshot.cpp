@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the program's frame with the board open and a few lamps lit, and saves
 // it as a PNG. Usage: board_screenshot FILE.png (scripts/screenshot.sh runs it
 // under a virtual display). The services are real but nothing here uses them.

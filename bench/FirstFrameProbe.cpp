@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loaded with LD_PRELOAD into a Qt program. When the program's first window has
 // been exposed and painted, it prints one line to standard output,
 //   first-frame-ms <milliseconds since TAVOLIN_LAUNCH_NS> peak-kib <VmHWM>

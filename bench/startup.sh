@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up to the first painted frame, and peak memory (VmHWM) at that moment,
 # of the program beside an empty Qt main window, under a virtual display.
 # Usage: bench/startup.sh [RUNS]   (after a build of the default preset)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "board/Module1.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The maker's texts and addresses, fixed when the program is built. Change them with
 # -DTAVOLIN_MAKER_NAME=... and friends; they reach the code through MakerInfo.h.
 set(TAVOLIN_MAKER_NOTICE "Free software from Tavolin" CACHE STRING "Notice line on the welcome and about windows")

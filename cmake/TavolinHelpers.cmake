@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Functions shared by the CMake files of the project.
 
 # Copies the lamp pictures beside the programs in folder, as the program finds them when installed.

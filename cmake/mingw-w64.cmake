@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 64-bit Windows with Debian's MinGW-w64 (the posix-threads
 # compilers, which have std::thread). Programs are linked statically, so they
 # run under Wine without any DLL beside them, and CTest starts them through Wine.

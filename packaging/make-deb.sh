@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds Tavolin and its Debian package; prints the package's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png: the frame with the board open and a few lamps lit,
 # drawn under a virtual display. Builds first if needed.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by run.sh, test.sh and .ci/run: installs what is missing, then configures and builds.
 # Usage: tavolin_setup PRESET [extra packages...]
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the Windows checks and the release script: the MinGW-w64 cross build and a
 # throw-away Wine prefix to run its programs in.
 # Usage: tavolin_windows_build; tavolin_wine_start; ...; tavolin_wine_stop

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Starts a program on the X display, waits until it shows a top-level window whose title begins
 with TITLE, then asks that window to close as a desktop's close button does (WM_DELETE_WINDOW).
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fails, naming the files, when clang-format with the checked-in .clang-format would change any
 # tracked C++ file. Fix them with `clang-format -i FILE...`.
 set -euo pipefail

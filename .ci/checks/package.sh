@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Validates what Tavolin installs, builds its Debian package, installs it with apt-get, starts the
 # installed command under Xvfb, closes its frame, and removes the package again.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program under a virtual display, waits until its frame
 # "Binary Numbers" is on the screen, asks it to end with SIGTERM as a session
 # would, and expects it to end by itself with status 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # clang-tidy at zero warnings (.clang-tidy) over every source file of ours: those the Linux build
 # compiles, then those only the MinGW cross build compiles, which clang parses as Windows code.
 # Generated files (moc, resources) and the GoogleTest sources the cross build compiles are left out.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the parts without Qt for Windows with MinGW-w64, tavolin.exe among them, and runs
 # their tests under Wine, in a throw-away Wine prefix, against Wine's real registry. The
 # window tests and the end-to-end run of tavolin.exe need a display: a virtual one, with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Maps the design's Windows faces to installed faces with the same metrics, so

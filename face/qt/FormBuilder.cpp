@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "face/qt/FormBuilder.h"
 
 #include <QApplication>

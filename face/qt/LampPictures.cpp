@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "face/qt/LampPictures.h"
 
 #include <QCoreApplication>

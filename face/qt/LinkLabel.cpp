@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "face/qt/LinkLabel.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "face/qt/frmHelp1.h"
 
 #include <QAction>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders tavolin.svg into the PNG sizes of the hicolor icon theme. The PNGs are checked in, so
 # building needs no SVG tool; run this again after changing the SVG.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/posix/PosixFileTester.h"
 
 #include <sys/stat.h>

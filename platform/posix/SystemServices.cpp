@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/SystemServices.h"
 
 #include "platform/posix/PosixFileTester.h"

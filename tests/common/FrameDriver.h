@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Drives the whole frame as a user would, on fake services. Qt tests only.

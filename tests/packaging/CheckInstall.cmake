@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into an empty prefix and checks what the desktop and the program will look
 # for there. Called with -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DPROBE=...
 function(fail)

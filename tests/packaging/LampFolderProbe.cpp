@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Started from an installed tree, prints the folder the program reads its lamp pictures from and
 // whether each picture loads from there, as the installed program would find them.
 #include "face/qt/LampPictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Started by the tests as a stand-in for a real tool: it leaves a mark next to
 // the path it was started by, holding its process id, and ends.
 #include <fstream>

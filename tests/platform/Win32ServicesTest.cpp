@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows services against the real registry and file system, run under Wine.
 // Every key and value the tests write is removed again; the two places of the
 // system information tool must not hold values of their own before a test.

@@ -11,15 +11,9 @@
 
 #include <windows.h>
 
-namespace {
+#include "bench/win32/Clock.h"
 
-double Now() {
-    LARGE_INTEGER counter{};
-    LARGE_INTEGER frequency{};
-    ::QueryPerformanceCounter(&counter);
-    ::QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
+namespace {
 
 HWND VisibleWindowOf(DWORD process, const std::string& className) {
     HWND window = nullptr;
@@ -39,7 +33,7 @@ double OneRun(const std::string& program, const std::string& className) {
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    const double start = Now();
+    const double start = NowMilliseconds();
     if (::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                          &startup, &process) == 0) {
         return -1;
@@ -50,7 +44,7 @@ double OneRun(const std::string& program, const std::string& className) {
         DWORD_PTR answer = 0;
         if (window != nullptr &&
             ::SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer) != 0) {
-            elapsed = Now() - start;
+            elapsed = NowMilliseconds() - start;
             ::PostMessageA(window, WM_CLOSE, 0, 0);
         } else {
             ::Sleep(0);

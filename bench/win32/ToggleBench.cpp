@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include "bench/win32/Clock.h"
+
 #include <commctrl.h>
 
 #include "board/Module1.h"
@@ -26,14 +28,6 @@
 #include "platform/win32/Win32Shell.h"
 
 namespace {
-
-double Now() {
-    LARGE_INTEGER counter{};
-    LARGE_INTEGER frequency{};
-    ::QueryPerformanceCounter(&counter);
-    ::QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
 
 void Pump(MDIForm& frame) {
     MSG message{};
@@ -51,11 +45,11 @@ double Measure(const std::function<void()>& operation, const std::function<void(
                int perBatch) {
     std::vector<double> times;
     for (int b = 0; b < batches; ++b) {
-        const double start = Now();
+        const double start = NowMilliseconds() * 1000.0;
         for (int i = 0; i < perBatch; ++i) {
             operation();
         }
-        times.push_back((Now() - start) / perBatch);
+        times.push_back((NowMilliseconds() * 1000.0 - start) / perBatch);
         between();
     }
     std::sort(times.begin(), times.end());

@@ -54,7 +54,14 @@ public:
     ChildWindow& operator=(ChildWindow&&) = delete;
 
     // The window exists and shows its controls; the user cannot act yet.
-    virtual void Load() {}
+    // A screen reader hears each link as a link named by its address.
+    virtual void Load() {
+        for (const Control& control : DesignOf(m_kind).controls) {
+            if (control.kind == ControlKind::Link) {
+                SetLinkAccessible(Built().Find(control.name), control.text);
+            }
+        }
+    }
     // Keys the window handles before the dialog keys; true when handled.
     virtual bool TranslateKeys(MSG& /*message*/) { return false; }
 
@@ -74,8 +81,12 @@ public:
     }
 
 protected:
-    // A click (or Enter, Escape, Space) on one of the window's controls.
-    virtual void OnClick(const Control& /*control*/) {}
+    // A click (or Enter, Escape, Space) on one of the window's controls. A link opens its address.
+    virtual void OnClick(const Control& control) {
+        if (control.kind == ControlKind::Link) {
+            OpenLink(m_frame.Outside().shell, control.text);
+        }
+    }
 
     // The messages every child handles alike.
     LRESULT HandleCommon(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -257,19 +268,8 @@ public:
         : ChildWindow(frame, ChildKind::Help) {}
     static constexpr wchar_t ClassName[] = L"TavolinHelp";
 
-    void Load() override {
-        SetLinkAccessible(Built().Find("lblLink"), DesignOf(Kind()).control("lblLink").text);
-    }
-
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleCommon(message, wParam, lParam);
-    }
-
-protected:
-    void OnClick(const Control& control) override {
-        if (control.kind == ControlKind::Link) {
-            OpenLink(m_frame.Outside().shell, control.text);
-        }
     }
 };
 
@@ -279,10 +279,6 @@ public:
         : ChildWindow(frame, ChildKind::About) {}
     static constexpr wchar_t ClassName[] = L"TavolinAbout";
 
-    void Load() override {
-        SetLinkAccessible(Built().Find("lblLink"), DesignOf(Kind()).control("lblLink").text);
-    }
-
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return HandleCommon(message, wParam, lParam);
     }
@@ -290,7 +286,7 @@ public:
 protected:
     void OnClick(const Control& control) override {
         if (control.kind == ControlKind::Link) {
-            OpenLink(m_frame.Outside().shell, control.text);
+            ChildWindow::OnClick(control);
         } else if (control.name == "cmdSysInfo") {
             const Services& outside = m_frame.Outside();
             SysInfoLauncher(outside.registry, outside.launcher, outside.files, outside.messages)

@@ -34,6 +34,8 @@ OwnedBitmap LoadResourceBitmap(const wchar_t* name) {
         ::LoadImageW(::GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
+} // namespace
+
 // The corner of a bitmap, read back through GetDIBits as 32-bit pixels, top row first.
 BmpCorner CornerOf(HBITMAP bitmap, int maxWidth, int maxHeight) {
     BmpCorner corner;
@@ -69,8 +71,6 @@ BmpCorner CornerOf(HBITMAP bitmap, int maxWidth, int maxHeight) {
     }
     return corner;
 }
-
-} // namespace
 
 OwnedBitmap LoadBuiltInBitmap(Picture picture) {
     return LoadResourceBitmap(ResourceOf(picture));

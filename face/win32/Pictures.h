@@ -11,6 +11,8 @@
 
 // The top-left corner of one of the program's built-in pictures, at most maxWidth x maxHeight.
 BmpCorner BuiltInPicture(Picture picture, int maxWidth, int maxHeight);
+// The corner of a bitmap, read back as 32-bit pixels, top row first; empty if it cannot be read.
+BmpCorner CornerOf(HBITMAP__* bitmap, int maxWidth, int maxHeight);
 // The built-in lit lamp, which stands in for a lit lamp file that cannot be used.
 BmpCorner BuiltInLitLamp(int maxWidth, int maxHeight);
 // The built-in picture as the window system loads it, at its own size.

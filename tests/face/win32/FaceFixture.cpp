@@ -178,22 +178,12 @@ std::uint32_t FaceTest::LampPixel(int n, int x, int y) const {
     if (bitmap == nullptr) {
         return 0xFFFFFFFFU;
     }
-    BITMAP info{};
-    ::GetObjectW(bitmap, sizeof(info), &info);
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof(format.bmiHeader);
-    format.bmiHeader.biWidth = info.bmWidth;
-    format.bmiHeader.biHeight = -info.bmHeight;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(info.bmWidth) *
-                                      static_cast<std::size_t>(info.bmHeight));
-    HDC screen = ::GetDC(nullptr);
-    ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
-    ::ReleaseDC(nullptr, screen);
-    return pixels.at((static_cast<std::size_t>(y) * static_cast<std::size_t>(info.bmWidth)) +
-                     static_cast<std::size_t>(x)) &
+    const BmpCorner corner = CornerOf(bitmap, x + 1, y + 1);
+    if (corner.width <= x || corner.height <= y) {
+        return 0xFFFFFFFFU;
+    }
+    return corner.pixels.at((static_cast<std::size_t>(y) * static_cast<std::size_t>(corner.width)) +
+                            static_cast<std::size_t>(x)) &
            0xFFFFFFU;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,8 @@ private slots:
     void linkLooksLikeALink();
     void linkClickOpensItsAddress();
     void pressWithoutReleaseOnTheLinkOpensNothing();
+    void linkIsTheOnlyKeyboardStop_data();
+    void linkIsTheOnlyKeyboardStop();
     void exitIsItsOnlyMenuItem();
 
 private:
@@ -125,6 +128,27 @@ void HelpWindowTest::pressWithoutReleaseOnTheLinkOpensNothing() {
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
     QTest::mouseClick(link, Qt::RightButton);
     QVERIFY(m_shell.opened.empty());
+}
+
+void HelpWindowTest::linkIsTheOnlyKeyboardStop_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// The link has the focus when the window opens, keeps it over Tab, and opens on Enter or Space.
+void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
+    QFETCH(int, key);
+    m_shell.opened.clear();
+    frmHelp1 help(m_shell);
+    help.show();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyClick(link, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QTest::keyClick(link, static_cast<Qt::Key>(key));
+    QCOMPARE(m_shell.opened, std::vector<std::string>{frmHelp1::LinkAddress().toStdString()});
 }
 
 void HelpWindowTest::exitIsItsOnlyMenuItem() {

@@ -69,7 +69,7 @@ enum class ControlKind {
 enum class Alignment { Left, Centre, Right };
 
 // The built-in pictures that a picture box may start with.
-enum class Picture { None, DarkLamp, Logo };
+enum class Picture { None, DarkLamp, LitLamp, Logo };
 
 struct Control {
     std::string name; // the object name as designed

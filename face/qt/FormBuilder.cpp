@@ -32,6 +32,8 @@ QPixmap builtInPicture(Picture picture) {
     switch (picture) {
     case Picture::DarkLamp:
         return LampPictures::builtIn(false);
+    case Picture::LitLamp:
+        return LampPictures::builtIn(true);
     case Picture::Logo:
         return QPixmap(QStringLiteral(":/about/logo.bmp"));
     case Picture::None:
@@ -117,8 +119,7 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, Shell& she
     if (!tabStops.empty()) {
         // The window's focus child: it gets the focus when the window does. (A focus
         // proxy on the window would stop Tab at the window's place in the chain.)
-        m_firstFocus = tabStops.front().second;
-        m_firstFocus->setFocus();
+        tabStops.front().second->setFocus();
     }
     for (std::size_t i = 1; i < tabStops.size(); ++i) {
         QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);

@@ -27,8 +27,6 @@ public:
     template <typename Widget> [[nodiscard]] Widget* get(std::string_view name) const {
         return qobject_cast<Widget*>(m_controls.value(toQString(name)));
     }
-    // The first control of the tab order, which has the focus when the window opens.
-    [[nodiscard]] QWidget* firstFocus() const { return m_firstFocus; }
 
     static QFont fontOf(const Font& font);
     // The colour, or an invalid one for the control's default.
@@ -38,5 +36,4 @@ private:
     QWidget* build(const Control& control, QWidget& window, Shell& shell) const;
 
     QHash<QString, QWidget*> m_controls;
-    QWidget* m_firstFocus = nullptr;
 };

@@ -158,7 +158,6 @@ void MDIForm::ActivateChild(ChildKind kind) {
         QWidget* last = content->focusWidget();
         (last != nullptr ? last : content)->setFocus();
     }
-    showChromeOf(sub);
 }
 
 void MDIForm::ShowMenuOf(std::optional<ChildKind> owner) {

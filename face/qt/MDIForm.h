@@ -39,7 +39,6 @@ public:
     MDIForm& operator=(MDIForm&&) = delete;
 
     [[nodiscard]] QMdiArea* area() const { return m_area; }
-    [[nodiscard]] const FrameRules& rules() const { return m_rules; }
     LampPictures& lamps() { return m_lamps; }
 
 signals:

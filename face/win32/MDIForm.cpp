@@ -65,31 +65,8 @@ public:
     // Keys the window handles before the dialog keys; true when handled.
     virtual bool TranslateKeys(MSG& /*message*/) { return false; }
 
-    void Created(HWND window) {
-        m_window = window;
-        m_built = std::make_unique<BuiltWindow>(window, DesignOf(m_kind));
-    }
-    [[nodiscard]] HWND Window() const { return m_window; }
-    [[nodiscard]] const BuiltWindow& Built() const { return *m_built; }
-    [[nodiscard]] BuiltWindow& Built() { return *m_built; }
-    [[nodiscard]] ChildKind Kind() const { return m_kind; }
-
-    void FocusControl() {
-        HWND target = m_lastFocus != nullptr && ::IsChild(m_window, m_lastFocus) ? m_lastFocus
-                                                                                 : m_built->FirstTabStop();
-        ::SetFocus(target != nullptr ? target : m_window);
-    }
-
-protected:
-    // A click (or Enter, Escape, Space) on one of the window's controls. A link opens its address.
-    virtual void OnClick(const Control& control) {
-        if (control.kind == ControlKind::Link) {
-            OpenLink(m_frame.Outside().shell, control.text);
-        }
-    }
-
-    // The messages every child handles alike.
-    LRESULT HandleCommon(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Every child handles its messages alike; what differs is in the virtual functions.
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         switch (message) {
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
@@ -146,6 +123,29 @@ protected:
         return ::DefMDIChildProcW(m_window, message, wParam, lParam);
     }
 
+    void Created(HWND window) {
+        m_window = window;
+        m_built = std::make_unique<BuiltWindow>(window, DesignOf(m_kind));
+    }
+    [[nodiscard]] HWND Window() const { return m_window; }
+    [[nodiscard]] const BuiltWindow& Built() const { return *m_built; }
+    [[nodiscard]] BuiltWindow& Built() { return *m_built; }
+    [[nodiscard]] ChildKind Kind() const { return m_kind; }
+
+    void FocusControl() {
+        HWND target = m_lastFocus != nullptr && ::IsChild(m_window, m_lastFocus) ? m_lastFocus
+                                                                                 : m_built->FirstTabStop();
+        ::SetFocus(target != nullptr ? target : m_window);
+    }
+
+protected:
+    // A click (or Enter, Escape, Space) on one of the window's controls. A link opens its address.
+    virtual void OnClick(const Control& control) {
+        if (control.kind == ControlKind::Link) {
+            OpenLink(m_frame.Outside().shell, control.text);
+        }
+    }
+
     MDIForm& m_frame;
 
 private:
@@ -162,10 +162,6 @@ public:
     explicit WelcomeWindow(MDIForm& frame)
         : ChildWindow(frame, ChildKind::Welcome) {}
     static constexpr wchar_t ClassName[] = L"TavolinWelcome";
-
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        return HandleCommon(message, wParam, lParam);
-    }
 };
 
 class BoardWindow final : public ChildWindow, public BoardView {
@@ -188,10 +184,6 @@ public:
         }
         m_frame.Board().setView(this);
         m_frame.Board().ResetBoard();
-    }
-
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        return HandleCommon(message, wParam, lParam);
     }
 
     // Left and Right move along a row of switches.
@@ -267,10 +259,6 @@ public:
     explicit HelpWindow(MDIForm& frame)
         : ChildWindow(frame, ChildKind::Help) {}
     static constexpr wchar_t ClassName[] = L"TavolinHelp";
-
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        return HandleCommon(message, wParam, lParam);
-    }
 };
 
 class AboutWindow final : public ChildWindow {
@@ -278,10 +266,6 @@ public:
     explicit AboutWindow(MDIForm& frame)
         : ChildWindow(frame, ChildKind::About) {}
     static constexpr wchar_t ClassName[] = L"TavolinAbout";
-
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-        return HandleCommon(message, wParam, lParam);
-    }
 
 protected:
     void OnClick(const Control& control) override {

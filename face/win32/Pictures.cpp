@@ -18,6 +18,8 @@ const wchar_t* ResourceOf(Picture picture) {
     switch (picture) {
     case Picture::DarkLamp:
         return MAKEINTRESOURCEW(IDB_LAMP_DARK);
+    case Picture::LitLamp:
+        return MAKEINTRESOURCEW(IDB_LAMP_LIT);
     case Picture::Logo:
         return MAKEINTRESOURCEW(IDB_LOGO);
     case Picture::None:
@@ -81,11 +83,6 @@ BmpCorner BuiltInPicture(Picture picture, int maxWidth, int maxHeight) {
     return CornerOf(bitmap.get(), maxWidth, maxHeight);
 }
 
-BmpCorner BuiltInLitLamp(int maxWidth, int maxHeight) {
-    const OwnedBitmap bitmap = LoadResourceBitmap(MAKEINTRESOURCEW(IDB_LAMP_LIT));
-    return CornerOf(bitmap.get(), maxWidth, maxHeight);
-}
-
 OwnedBitmap BoxBitmap(const BmpCorner& corner, int boxWidth, int boxHeight, std::uint32_t ground) {
     boxWidth = std::max(boxWidth, 1);
     boxHeight = std::max(boxHeight, 1);
@@ -145,7 +142,7 @@ BmpCorner LampFiles::Read(bool lit, int maxWidth, int maxHeight) {
     if (read.ok) {
         return std::move(read.corner);
     }
-    return lit ? BuiltInLitLamp(maxWidth, maxHeight) : BuiltInPicture(Picture::DarkLamp, maxWidth, maxHeight);
+    return BuiltInPicture(lit ? Picture::LitLamp : Picture::DarkLamp, maxWidth, maxHeight);
 }
 
 std::string LampFiles::ProgramFolder() {

@@ -13,8 +13,6 @@
 BmpCorner BuiltInPicture(Picture picture, int maxWidth, int maxHeight);
 // The corner of a bitmap, read back as 32-bit pixels, top row first; empty if it cannot be read.
 BmpCorner CornerOf(HBITMAP__* bitmap, int maxWidth, int maxHeight);
-// The built-in lit lamp, which stands in for a lit lamp file that cannot be used.
-BmpCorner BuiltInLitLamp(int maxWidth, int maxHeight);
 // The built-in picture as the window system loads it, at its own size.
 OwnedBitmap LoadBuiltInBitmap(Picture picture);
 

@@ -217,7 +217,7 @@ TEST_P(LampFileTest, LitLampFromFileOrBuiltIn) {
     Flip(9);
     Flip(9);
     const auto [width, height] = std::pair{19, 19};
-    const BmpCorner builtIn = BuiltInLitLamp(width, height);
+    const BmpCorner builtIn = BuiltInPicture(Picture::LitLamp, width, height);
     ASSERT_EQ(builtIn.width, 19);
     // The middle of the lamp: the file's one colour, or the built-in red disc.
     const std::uint32_t expected = GetParam().fromFile ? FileLit : builtIn.pixels[(9 * 19) + 9] & 0xFFFFFFU;

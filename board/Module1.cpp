@@ -22,18 +22,18 @@ std::string inBase(std::uint32_t value, std::uint32_t base) {
 
 } // namespace
 
-std::size_t Module1::indexOf(int n) {
+std::size_t Module1::IndexOf(int n) {
     if (n < 1 || n > SwitchCount) {
         throw std::out_of_range("switch number " + std::to_string(n) + " is outside 1..32");
     }
     return static_cast<std::size_t>(n - 1);
 }
 
-std::uint32_t Module1::weightOf(int n) {
-    return std::uint32_t{1} << indexOf(n);
+std::uint32_t Module1::WeightOf(int n) {
+    return std::uint32_t{1} << IndexOf(n);
 }
 
-BoardView& Module1::view() const {
+BoardView& Module1::View() const {
     if (m_view == nullptr) {
         throw std::logic_error("the board has no view attached");
     }
@@ -41,7 +41,7 @@ BoardView& Module1::view() const {
 }
 
 void Module1::ResetBoard() {
-    BoardView& v = view();
+    BoardView& v = View();
     for (int n = 1; n <= SwitchCount; ++n) {
         v.SetSwitchCaption(n, SwitchOffCaption);
     }
@@ -53,14 +53,14 @@ void Module1::ResetBoard() {
 }
 
 void Module1::ToggleSwitch(int n) {
-    const std::size_t i = indexOf(n);
-    BoardView& v = view();
+    const std::size_t i = IndexOf(n);
+    BoardView& v = View();
     if (!m_state.SwitchState[i]) {
         v.SetSwitchCaption(n, SwitchOnCaption);
         m_state.SwitchState[i] = true;
         v.SetLamp(n, true);
         m_state.SwitchDigit[i] = '1';
-        m_state.SwitchWeight[i] = weightOf(n);
+        m_state.SwitchWeight[i] = WeightOf(n);
     } else {
         v.SetSwitchCaption(n, SwitchOffCaption);
         m_state.SwitchState[i] = false;
@@ -72,9 +72,9 @@ void Module1::ToggleSwitch(int n) {
 }
 
 void Module1::ClearBoard() {
-    BoardView& v = view();
+    BoardView& v = View();
     for (const Readout readout : AllReadouts) {
-        v.SetReadoutText(readout, readoutTexts(readout).cleared);
+        v.SetReadoutText(readout, ReadoutTextsOf(readout).cleared);
     }
     for (int n = 1; n <= SwitchCount; ++n) {
         v.SetSwitchCaption(n, SwitchOffCaption);
@@ -90,7 +90,7 @@ void Module1::ClearBoard() {
 }
 
 void Module1::UpdateReadouts() {
-    BoardView& v = view();
+    BoardView& v = View();
     std::uint32_t total = 0;
     for (const std::uint32_t weight : m_state.SwitchWeight) {
         total += weight; // distinct powers of two: the sum never wraps
@@ -104,7 +104,7 @@ void Module1::UpdateReadouts() {
 }
 
 void Module1::ShowHexValue() {
-    BoardView& v = view();
+    BoardView& v = View();
     if (m_state.BoardTotal >= LimitValue) {
         v.SetReadoutText(Readout::Hexadecimal, HexLimitMessage);
     } else {
@@ -113,7 +113,7 @@ void Module1::ShowHexValue() {
 }
 
 void Module1::ShowOctalValue() {
-    BoardView& v = view();
+    BoardView& v = View();
     if (m_state.BoardTotal >= LimitValue) {
         v.SetReadoutText(Readout::Octal, OctalLimitMessage);
     } else {

@@ -13,7 +13,7 @@ class BoardView;
 // outlives the board window, which attaches itself as the view while it is open.
 class Module1 {
 public:
-    void setView(BoardView* view) { m_view = view; }
+    void SetView(BoardView* view) { m_view = view; }
 
     void ResetBoard();
     void ToggleSwitch(int n);
@@ -22,13 +22,13 @@ public:
     void ShowHexValue();
     void ShowOctalValue();
 
-    [[nodiscard]] const BoardState& state() const { return m_state; }
+    [[nodiscard]] const BoardState& State() const { return m_state; }
 
-    static std::uint32_t weightOf(int n);
+    static std::uint32_t WeightOf(int n);
 
 private:
-    BoardView& view() const;
-    static std::size_t indexOf(int n);
+    BoardView& View() const;
+    static std::size_t IndexOf(int n);
 
     BoardState m_state;
     BoardView* m_view = nullptr;

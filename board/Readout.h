@@ -30,6 +30,6 @@ inline constexpr std::string_view SwitchOffCaption = "Off";
 inline constexpr std::string_view HexLimitMessage = "Sorry, number too large to evaluate. ";
 inline constexpr std::string_view OctalLimitMessage = "Sorry, number too large to evaluate.";
 
-constexpr const ReadoutText& readoutTexts(Readout readout) {
+constexpr const ReadoutText& ReadoutTextsOf(Readout readout) {
     return ReadoutTexts.at(static_cast<std::size_t>(readout));
 }

@@ -44,7 +44,7 @@ struct Colour {
         return {Kind::Fixed, SystemColour::WindowText, {red, green, blue}};
     }
 
-    [[nodiscard]] bool isDefault() const { return kind == Kind::Default; }
+    [[nodiscard]] bool IsDefault() const { return kind == Kind::Default; }
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 
@@ -118,5 +118,5 @@ struct WindowDesign {
     std::vector<Control> controls;
 
     // The control of that name; throws std::out_of_range if there is none.
-    [[nodiscard]] const Control& control(std::string_view controlName) const;
+    [[nodiscard]] const Control& ControlNamed(std::string_view controlName) const;
 };

@@ -10,7 +10,7 @@
 #include "board/Module1.h"
 #include "forms/MakerInfo.h"
 
-const Control& WindowDesign::control(std::string_view controlName) const {
+const Control& WindowDesign::ControlNamed(std::string_view controlName) const {
     const auto found = std::find_if(controls.begin(), controls.end(),
                                     [controlName](const Control& c) { return c.name == controlName; });
     if (found == controls.end()) {
@@ -146,7 +146,7 @@ WindowDesign BuildBoard() {
     };
     const auto addReadout = [&board, &readout](Readout which, TwipsRect rect, const char* description) {
         Control label = MakeLabel(std::string(BoardForm::ReadoutName(which)),
-                                  std::string(readoutTexts(which).opening), rect);
+                                  std::string(ReadoutTextsOf(which).opening), rect);
         label.font = readout;
         label.accessibleDescription = description;
         board.controls.push_back(std::move(label));
@@ -348,11 +348,11 @@ std::string_view BoardForm::LampFileName(bool lit) {
 
 std::string BoardForm::WeightText(int n) {
     return "Switch " + std::to_string(n) + ": 2^" + std::to_string(n - 1) + " = " +
-           std::to_string(Module1::weightOf(n));
+           std::to_string(Module1::WeightOf(n));
 }
 
 std::string BoardForm::SwitchAccessibleName(int n, bool on) {
-    return "Switch " + std::to_string(n) + ", weight " + std::to_string(Module1::weightOf(n)) +
+    return "Switch " + std::to_string(n) + ", weight " + std::to_string(Module1::WeightOf(n)) +
            (on ? ", on" : ", off");
 }
 

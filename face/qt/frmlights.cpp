@@ -42,12 +42,12 @@ frmlights::frmlights(Module1& module, LampPictures& lamps, Shell& shell, QWidget
             [this] { m_module.ClearBoard(); });
 
     // The window's load.
-    m_module.setView(this);
+    m_module.SetView(this);
     m_module.ResetBoard();
 }
 
 frmlights::~frmlights() {
-    m_module.setView(nullptr);
+    m_module.SetView(nullptr);
 }
 
 QPushButton* frmlights::button(int n) const {

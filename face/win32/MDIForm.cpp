@@ -168,7 +168,7 @@ class BoardWindow final : public ChildWindow, public BoardView {
 public:
     explicit BoardWindow(MDIForm& frame)
         : ChildWindow(frame, ChildKind::Board) {}
-    ~BoardWindow() override { m_frame.Board().setView(nullptr); }
+    ~BoardWindow() override { m_frame.Board().SetView(nullptr); }
     BoardWindow(const BoardWindow&) = delete;
     BoardWindow& operator=(const BoardWindow&) = delete;
     BoardWindow(BoardWindow&&) = delete;
@@ -182,7 +182,7 @@ public:
                               BoardForm::SwitchAccessibleName(n, false));
             SetAccessibleName(Built().Find(BoardForm::LampName(n)), BoardForm::LampAccessibleName(n, false));
         }
-        m_frame.Board().setView(this);
+        m_frame.Board().SetView(this);
         m_frame.Board().ResetBoard();
     }
 

@@ -19,7 +19,7 @@ const std::string Oct = "Sorry, number too large to evaluate.";
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest() {
-        board.setView(&view);
+        board.SetView(&view);
         board.ResetBoard();
         view.calls.clear();
     }
@@ -75,7 +75,7 @@ TEST_P(ReadoutTable, ShowsTheNumberTheLitLampsForm) {
     EXPECT_EQ(readout(Readout::Hexadecimal), c.hex);
     EXPECT_EQ(readout(Readout::Octal), c.octal);
     if (c.flips.back() != 0) {
-        EXPECT_EQ(board.state().BinaryText, c.binary);
+        EXPECT_EQ(board.State().BinaryText, c.binary);
     }
 }
 
@@ -103,8 +103,8 @@ TEST_F(BoardTest, AllOnGivesTheFullTotal) {
     for (int n = 1; n <= 32; ++n) {
         board.ToggleSwitch(n);
     }
-    EXPECT_EQ(board.state().BoardTotal, 4294967295U);
-    EXPECT_EQ(board.state().SwitchWeight[31], 2147483648U);
+    EXPECT_EQ(board.State().BoardTotal, 4294967295U);
+    EXPECT_EQ(board.State().SwitchWeight[31], 2147483648U);
 }
 
 TEST_F(BoardTest, ToggleOnCallsInOrder) {
@@ -140,12 +140,12 @@ TEST_F(BoardTest, ResetWritesOnlyCaptions) {
     }
     EXPECT_EQ(view.calls, expected);
     for (std::size_t i = 0; i < 32; ++i) {
-        EXPECT_FALSE(board.state().SwitchState[i]);
-        EXPECT_EQ(board.state().SwitchWeight[i], 0U);
-        EXPECT_EQ(board.state().SwitchDigit[i], '0');
+        EXPECT_FALSE(board.State().SwitchState[i]);
+        EXPECT_EQ(board.State().SwitchWeight[i], 0U);
+        EXPECT_EQ(board.State().SwitchDigit[i], '0');
     }
     // Reset leaves the total alone; the next flip recomputes it from switch 3 alone.
-    EXPECT_EQ(board.state().BoardTotal, 4U + (1U << 29));
+    EXPECT_EQ(board.State().BoardTotal, 4U + (1U << 29));
     board.ToggleSwitch(3);
     EXPECT_EQ(readout(Readout::Decimal), " 4");
 }
@@ -167,8 +167,8 @@ TEST_F(BoardTest, ClearCallsInOrder) {
         expected.push_back("lamp " + std::to_string(n) + " dark");
     }
     EXPECT_EQ(view.calls, expected);
-    EXPECT_EQ(board.state().BoardTotal, 0U);
-    EXPECT_TRUE(board.state().BinaryText.empty());
+    EXPECT_EQ(board.State().BoardTotal, 0U);
+    EXPECT_TRUE(board.State().BinaryText.empty());
 }
 
 TEST_F(BoardTest, AFlipChangesOnlyItsOwnCaption) {
@@ -241,12 +241,12 @@ TEST_F(BoardTest, RandomRunAgreesWithIntegerArithmetic) {
             expected ^= std::uint32_t{1} << (n - 1);
             cleared = false;
         }
-        ASSERT_EQ(board.state().BoardTotal, expected) << "step " << step;
+        ASSERT_EQ(board.State().BoardTotal, expected) << "step " << step;
         if (cleared) {
             ASSERT_EQ(readout(Readout::Binary), "00000000000000000000000000000000 ");
-            ASSERT_TRUE(board.state().BinaryText.empty());
+            ASSERT_TRUE(board.State().BinaryText.empty());
         } else {
-            ASSERT_EQ(board.state().BinaryText, binary32(expected)) << "step " << step;
+            ASSERT_EQ(board.State().BinaryText, binary32(expected)) << "step " << step;
             ASSERT_EQ(readout(Readout::Binary), binary32(expected));
             ASSERT_EQ(readout(Readout::Decimal), " " + std::to_string(expected));
             const bool tooLarge = expected >= 2147483648U;
@@ -255,9 +255,9 @@ TEST_F(BoardTest, RandomRunAgreesWithIntegerArithmetic) {
         }
         for (std::size_t i = 0; i < 32; ++i) {
             const bool on = ((expected >> i) & 1U) != 0;
-            ASSERT_EQ(board.state().SwitchState[i], on);
-            ASSERT_EQ(board.state().SwitchWeight[i], on ? (std::uint32_t{1} << i) : 0U);
-            ASSERT_EQ(board.state().SwitchDigit[i], on ? '1' : '0');
+            ASSERT_EQ(board.State().SwitchState[i], on);
+            ASSERT_EQ(board.State().SwitchWeight[i], on ? (std::uint32_t{1} << i) : 0U);
+            ASSERT_EQ(board.State().SwitchDigit[i], on ? '1' : '0');
             ASSERT_EQ(view.lamps[i], on);
             ASSERT_EQ(view.captions[i], on ? "On" : "Off");
         }

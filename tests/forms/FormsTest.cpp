@@ -47,15 +47,15 @@ TEST(FormsTest, BoardSwitchesFollowTheirRule) {
     for (const Expected& e : {Expected{1, 9960, 2160, 2640, 375}, Expected{16, 2760, 2160, 2640, 375},
                               Expected{17, 9960, 600, 1080, 375}, Expected{22, 7560, 600, 1080, 435},
                               Expected{32, 2760, 600, 1080, 375}}) {
-        const Control& lamp = board.control(BoardForm::LampName(e.n));
-        const Control& button = board.control(BoardForm::SwitchButtonName(e.n));
+        const Control& lamp = board.ControlNamed(BoardForm::LampName(e.n));
+        const Control& button = board.ControlNamed(BoardForm::SwitchButtonName(e.n));
         EXPECT_EQ(lamp.rect, (TwipsRect{e.left, e.lampTop, 375, 375})) << e.n;
         EXPECT_EQ(lamp.picture, Picture::DarkLamp);
         EXPECT_EQ(button.rect, (TwipsRect{e.left, e.buttonTop, e.buttonWidth, 375})) << e.n;
         EXPECT_EQ(button.kind, ControlKind::PushButton);
         EXPECT_EQ(button.tabIndex, e.n - 1);
     }
-    EXPECT_EQ(board.control("Command33").text, "Clear");
+    EXPECT_EQ(board.ControlNamed("Command33").text, "Clear");
     EXPECT_EQ(TabOrder(board).back()->name, "Command33");
     EXPECT_EQ(board.controls.size(), 2U * SwitchCount + 1 + 16);
 }
@@ -63,17 +63,17 @@ TEST(FormsTest, BoardSwitchesFollowTheirRule) {
 TEST(FormsTest, TextsStandExactlyAsDesigned) {
     const WindowDesign& board = DesignOf(ChildKind::Board);
     EXPECT_EQ(board.caption, "Binary Number System");
-    EXPECT_EQ(board.control("Label7").text, "Decimal  Value:");
-    EXPECT_EQ(board.control("Label6").text, "Binary Value :");
-    EXPECT_EQ(board.control("Label8").text, " 0000000000");
-    EXPECT_EQ(board.control("Label1").text, std::string(32, '0'));
-    EXPECT_EQ(board.control("Label15").rect, (TwipsRect{3840, 6720, 6495, 1095}));
+    EXPECT_EQ(board.ControlNamed("Label7").text, "Decimal  Value:");
+    EXPECT_EQ(board.ControlNamed("Label6").text, "Binary Value :");
+    EXPECT_EQ(board.ControlNamed("Label8").text, " 0000000000");
+    EXPECT_EQ(board.ControlNamed("Label1").text, std::string(32, '0'));
+    EXPECT_EQ(board.ControlNamed("Label15").rect, (TwipsRect{3840, 6720, 6495, 1095}));
 
     const WindowDesign& help = DesignOf(ChildKind::Help);
     EXPECT_EQ(help.caption, "Help 1 -- General Information");
-    EXPECT_EQ(help.control("Label3").text, "3. Other software is available at:  ");
-    EXPECT_NE(help.control("Label1").text.find("This is  FREEWARE"), std::string::npos);
-    EXPECT_EQ(help.control("lblLink").text, HelpForm::LinkAddress());
+    EXPECT_EQ(help.ControlNamed("Label3").text, "3. Other software is available at:  ");
+    EXPECT_NE(help.ControlNamed("Label1").text.find("This is  FREEWARE"), std::string::npos);
+    EXPECT_EQ(help.ControlNamed("lblLink").text, HelpForm::LinkAddress());
     EXPECT_EQ(HelpForm::LinkAddress().rfind("http://", 0), 0U);
     EXPECT_NE(HelpForm::LinkAddress().find("/qev/educat.php"), std::string::npos);
     ASSERT_EQ(help.menu.size(), 1U);
@@ -81,13 +81,13 @@ TEST(FormsTest, TextsStandExactlyAsDesigned) {
 
     const WindowDesign& about = DesignOf(ChildKind::About);
     EXPECT_EQ(about.caption, "About Tavolin");
-    EXPECT_EQ(about.control("lblTitle").text, "Tavolin");
-    EXPECT_EQ(about.control("lblVersion").text, "Version 2.0.0");
-    EXPECT_EQ(about.control("cmdSysInfo").text, "&System Info...");
-    EXPECT_NE(about.control("lblDescription").text.find("\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(about.ControlNamed("lblTitle").text, "Tavolin");
+    EXPECT_EQ(about.ControlNamed("lblVersion").text, "Version 2.0.0");
+    EXPECT_EQ(about.ControlNamed("cmdSysInfo").text, "&System Info...");
+    EXPECT_NE(about.ControlNamed("lblDescription").text.find("\r\n\r\n"), std::string::npos);
 
     EXPECT_EQ(DesignOf(ChildKind::Welcome).caption, "Welcome");
-    EXPECT_EQ(DesignOf(ChildKind::Welcome).control("Label5").text, "Version 2.0");
+    EXPECT_EQ(DesignOf(ChildKind::Welcome).ControlNamed("Label5").text, "Version 2.0");
 
     const WindowDesign& frame = FrameDesign();
     EXPECT_EQ(frame.caption, "Binary Numbers");
@@ -106,10 +106,10 @@ TEST(FormsTest, LinksAndTheAboutButtonsAreKeyboardStops) {
         order.push_back(stop->name);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"cmdOK", "cmdSysInfo", "lblLink"}));
-    EXPECT_TRUE(about.control("cmdOK").isDefault);
-    EXPECT_TRUE(about.control("cmdOK").isCancel);
+    EXPECT_TRUE(about.ControlNamed("cmdOK").isDefault);
+    EXPECT_TRUE(about.ControlNamed("cmdOK").isCancel);
     for (const ChildKind kind : {ChildKind::Help, ChildKind::About}) {
-        const Control& link = DesignOf(kind).control("lblLink");
+        const Control& link = DesignOf(kind).ControlNamed("lblLink");
         EXPECT_EQ(link.kind, ControlKind::Link);
         EXPECT_EQ(link.textColour, Colour::Fixed(0, 0, 255));
         ASSERT_TRUE(link.font.has_value());

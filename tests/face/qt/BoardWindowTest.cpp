@@ -197,7 +197,7 @@ void BoardWindowTest::clickFlipsOnlyThatSwitch() {
 
     for (int other = 1; other <= SwitchCount; ++other) {
         const bool flipped = other == n;
-        QCOMPARE(board.module.state().SwitchState.at(other - 1), flipped);
+        QCOMPARE(board.module.State().SwitchState.at(other - 1), flipped);
         QCOMPARE(board.button(other)->text(), flipped ? QStringLiteral("On") : QStringLiteral("Off"));
         QCOMPARE(board.lamp(other), flipped ? LitFile : comparable(LampPictures::builtIn(false).toImage()));
     }
@@ -229,7 +229,7 @@ void BoardWindowTest::clearDarkensEveryLampFromItsFile() {
     for (int n = 1; n <= SwitchCount; ++n) {
         QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
         QCOMPARE(board.lamp(n), DarkFile);
-        QVERIFY(!board.module.state().SwitchState.at(n - 1));
+        QVERIFY(!board.module.State().SwitchState.at(n - 1));
     }
     QCOMPARE(board.label("Label1")->text(), QString(32, '0') + ' ');
     QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0000000000 "));
@@ -248,7 +248,7 @@ void BoardWindowTest::reopeningResetsTheBoard() {
     for (int n = 1; n <= SwitchCount; ++n) {
         QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
         QCOMPARE(board.lamp(n), comparable(LampPictures::builtIn(false).toImage()));
-        QVERIFY(!board.module.state().SwitchState.at(n - 1));
+        QVERIFY(!board.module.State().SwitchState.at(n - 1));
     }
     QCOMPARE(board.label("Label1")->text(), QString(32, '0'));
     QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0000000000"));
@@ -399,7 +399,7 @@ void BoardWindowTest::spaceTogglesTheFocusedSwitch() {
     QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
     board.button(12)->setFocus();
     QTest::keyClick(board.button(12), Qt::Key_Space);
-    QVERIFY(board.module.state().SwitchState.at(11));
+    QVERIFY(board.module.State().SwitchState.at(11));
     QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 2048"));
 }
 

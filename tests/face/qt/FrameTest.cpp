@@ -79,7 +79,7 @@ void FrameTest::startTwiceKeepsTheBoardAndItsSwitches() {
     program.click("mnuStart");
     QCOMPARE(program.child("frmlights"), board);
     QCOMPARE(program.switchButton(6)->text(), QStringLiteral("On"));
-    QVERIFY(program.module.state().SwitchState.at(5));
+    QVERIFY(program.module.State().SwitchState.at(5));
 }
 
 void FrameTest::openingAnOpenChildDoesNotRaiseIt() {

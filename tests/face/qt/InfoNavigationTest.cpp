@@ -104,7 +104,7 @@ void InfoNavigationTest::helpExitKeepsTheBoardAsItWas() {
     program.click("mnuHelp");
     program.click("frmHelp1:mnuExit");
     QCOMPARE(program.frame.area()->activeSubWindow(), program.sub("frmlights"));
-    QCOMPARE(program.module.state().BoardTotal, (1U << 2U) | (1U << 16U));
+    QCOMPARE(program.module.State().BoardTotal, (1U << 2U) | (1U << 16U));
     QCOMPARE(program.child("frmlights")->findChild<QPushButton*>(QStringLiteral("Command17"))->text(),
              QStringLiteral("On"));
 }

@@ -54,7 +54,7 @@ TEST_F(AboutTest, EscapeMeansOkEvenOnTheLink) {
 }
 
 TEST_F(AboutTest, EnterAndSpaceOnTheLinkOpenItsAddressOnce) {
-    const std::string address = DesignOf(ChildKind::About).control("lblLink").text;
+    const std::string address = DesignOf(ChildKind::About).ControlNamed("lblLink").text;
     ::SetFocus(frame->ControlOf(ChildKind::About, "lblLink"));
     Key(VK_RETURN);
     EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{address});

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/Command.h"
+
 // A window's design as plain data: what each face builds its window from.
 // Positions and sizes are in twips (1/1440 inch) from the top-left corner of
 // the parent's client area; each face turns them into its own pixels.
@@ -92,6 +94,7 @@ struct Control {
     std::string accessibleName;
     std::string accessibleDescription;
     std::string toolTip;
+    Command command; // what activating it does: a click, Enter, Space
 };
 
 // How the frame shows a child window.
@@ -104,6 +107,7 @@ enum class WindowStyle {
 struct MenuItem {
     std::string name;
     std::string caption;
+    Command command;
 };
 
 struct WindowDesign {
@@ -119,4 +123,10 @@ struct WindowDesign {
 
     // The control of that name; throws std::out_of_range if there is none.
     [[nodiscard]] const Control& ControlNamed(std::string_view controlName) const;
+    // The controls that take the focus from the keyboard, in tab order; the first has it when the window
+    // opens.
+    [[nodiscard]] std::vector<const Control*> TabOrder() const;
+    // The button Enter presses when the focus is on no button, and the one Escape presses; null for none.
+    [[nodiscard]] const Control* DefaultButton() const;
+    [[nodiscard]] const Control* CancelButton() const;
 };

@@ -19,6 +19,30 @@ const Control& WindowDesign::ControlNamed(std::string_view controlName) const {
     return *found;
 }
 
+std::vector<const Control*> WindowDesign::TabOrder() const {
+    std::vector<const Control*> stops;
+    for (const Control& c : controls) {
+        if (c.tabIndex >= 0) {
+            stops.push_back(&c);
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Control* a, const Control* b) { return a->tabIndex < b->tabIndex; });
+    return stops;
+}
+
+const Control* WindowDesign::DefaultButton() const {
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [](const Control& c) { return c.isDefault; });
+    return found == controls.end() ? nullptr : &*found;
+}
+
+const Control* WindowDesign::CancelButton() const {
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [](const Control& c) { return c.isCancel; });
+    return found == controls.end() ? nullptr : &*found;
+}
+
 namespace {
 
 constexpr std::string_view SansFace = "MS Sans Serif";
@@ -52,7 +76,8 @@ Control MakeLink(std::string address, TwipsRect rect, Font windowFont, int tabIn
     link.font = windowFont;
     link.autoSize = true;
     link.tabIndex = tabIndex;
-    link.accessibleName = std::move(address);
+    link.accessibleName = address;
+    link.command = Command::Link(std::move(address));
     return link;
 }
 
@@ -67,7 +92,10 @@ WindowDesign BuildFrame() {
     frame.placement = {165, 1155, 4680, 3195};
     frame.background = Colour::System(SystemColour::ApplicationWorkspace);
     frame.font = {SansFace, 8, false, false, false};
-    frame.menu = {{"mnuStart", "Start"}, {"mnuHelp", "Help"}, {"mnuAbout", "About"}, {"mnuExit", "Exit"}};
+    frame.menu = {{"mnuStart", "Start", Command::Frame(FrameAction::Start)},
+                  {"mnuHelp", "Help", Command::Frame(FrameAction::Help)},
+                  {"mnuAbout", "About", Command::Frame(FrameAction::About)},
+                  {"mnuExit", "Exit", Command::Frame(FrameAction::Exit)}};
     return frame;
 }
 
@@ -132,10 +160,12 @@ WindowDesign BuildBoard() {
         button.toolTip = weight;
         button.accessibleName = BoardForm::SwitchAccessibleName(n, false);
         button.accessibleDescription = weight;
+        button.command = Command::Toggle(n);
         board.controls.push_back(std::move(button));
     }
     board.controls.push_back(
         MakeButton(std::string(BoardForm::ClearButtonName), "Clear", {480, 2520, 1455, 435}, SwitchCount));
+    board.controls.back().command = Command::Clear();
 
     const Font caption{SansFace, 13.5, true, false, false};
     const Font readout{SansFace, 18, true, false, false};
@@ -178,7 +208,7 @@ WindowDesign BuildHelp() {
     help.style = WindowStyle::MaximizedWithControlBox;
     help.background = White;
     help.font = {SansFace, 12, true, false, false};
-    help.menu = {{"mnuExit", "Exit"}};
+    help.menu = {{"mnuExit", "Exit", Command::Frame(FrameAction::HelpExit)}};
 
     Font contact = help.font;
     contact.italic = true;
@@ -265,8 +295,10 @@ WindowDesign BuildAbout() {
     Control& ok = about.controls.emplace_back(MakeButton("cmdOK", "OK", {4245, 2880, 1467, 345}, 0));
     ok.isDefault = true;
     ok.isCancel = true;
+    ok.command = Command::Frame(FrameAction::AboutOk);
     addBlack("lblDisclaimer", Maker(MakerInfo::LegalNotice), {255, 2880, 3870, 825});
     about.controls.push_back(MakeButton("cmdSysInfo", "&System Info...", {4260, 3315, 1452, 345}, 1));
+    about.controls.back().command = Command::SysInfo();
     return about;
 }
 

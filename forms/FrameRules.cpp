@@ -10,28 +10,6 @@ bool FrameRules::HasOwnMenu(ChildKind kind) {
     return !DesignOf(kind).menu.empty();
 }
 
-std::optional<FrameAction> FrameRules::MenuAction(std::optional<ChildKind> owner, std::string_view itemName) {
-    if (owner == ChildKind::Help) {
-        return itemName == "mnuExit" ? std::optional(FrameAction::HelpExit) : std::nullopt;
-    }
-    if (owner) {
-        return std::nullopt;
-    }
-    if (itemName == "mnuStart") {
-        return FrameAction::Start;
-    }
-    if (itemName == "mnuHelp") {
-        return FrameAction::Help;
-    }
-    if (itemName == "mnuAbout") {
-        return FrameAction::About;
-    }
-    if (itemName == "mnuExit") {
-        return FrameAction::Exit;
-    }
-    return std::nullopt;
-}
-
 bool FrameRules::UserCanClose(ChildKind kind) {
     return DesignOf(kind).style == WindowStyle::MaximizedWithControlBox;
 }

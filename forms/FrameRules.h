@@ -7,18 +7,6 @@
 
 #include "forms/Forms.h"
 
-// What the user asks of the frame: its load, its menu, and the child windows'
-// own commands.
-enum class FrameAction {
-    Load,     // the frame has loaded: the welcome window opens
-    Start,    // menu Start
-    Help,     // menu Help
-    About,    // menu About
-    AboutOk,  // OK (Enter, Escape) in the about window
-    HelpExit, // Exit in the help window's own menu
-    Exit,     // menu Exit: the program ends at once
-};
-
 // What the rules ask of a face. The face only carries these out: it builds a
 // child from its design when told to open it, and destroys it when told to
 // close it.
@@ -64,9 +52,6 @@ public:
     [[nodiscard]] bool Ended() const { return m_ended; }
 
     static bool HasOwnMenu(ChildKind kind);
-    // What a menu item does: an item of the frame's menu (owner none) or of a
-    // child's own menu, by the item's name. None for a name that is not there.
-    static std::optional<FrameAction> MenuAction(std::optional<ChildKind> owner, std::string_view itemName);
     static bool UserCanClose(ChildKind kind);
 
 private:

@@ -14,9 +14,10 @@ ALLOWED = {
     "forms": {"board"},
     "platform": set(),
     "info": {"platform"},
-    "face/qt": {"board", "forms", "platform", "info"},
-    "face/win32": {"board", "forms", "platform", "info"},
-    "app": {"board", "forms", "platform", "info", "face/qt", "face/win32"},
+    "program": {"board", "forms", "platform", "info"},
+    "face/qt": {"board", "forms", "platform", "info", "program"},
+    "face/win32": {"board", "forms", "platform", "info", "program"},
+    "app": {"board", "forms", "platform", "info", "program", "face/qt", "face/win32"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -58,12 +58,8 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     for (const MenuItem& item : design.menu) {
         auto* action = new QAction(toQString(item.caption), this);
         action->setObjectName(toQString(item.name));
-        const std::optional<FrameAction> command = FrameRules::MenuAction(std::nullopt, item.name);
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (command) {
-                m_rules.Do(*command);
-            }
-        });
+        const FrameAction command = item.command.action;
+        connect(action, &QAction::triggered, this, [this, command] { m_rules.Do(command); });
         m_frameMenu << action;
     }
     menuBar()->addActions(m_frameMenu);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -148,6 +149,69 @@ TEST(FormsTest, VersionAndUsage) {
     EXPECT_EQ(AppInfo::VersionText(), "2.0.0");
     EXPECT_EQ(AppInfo::Title(), "Tavolin");
     EXPECT_NE(AppInfo::UsageText().find("--version"), std::string::npos);
+}
+
+// What each control and menu item does; everything not listed does nothing.
+TEST(FormsTest, EveryControlAndMenuItemCarriesItsCommand) {
+    std::vector<std::pair<std::string, Command>> expected{
+        {"MDIForm:mnuStart", Command::Frame(FrameAction::Start)},
+        {"MDIForm:mnuHelp", Command::Frame(FrameAction::Help)},
+        {"MDIForm:mnuAbout", Command::Frame(FrameAction::About)},
+        {"MDIForm:mnuExit", Command::Frame(FrameAction::Exit)},
+        {"frmHelp1:mnuExit", Command::Frame(FrameAction::HelpExit)},
+        {"frmHelp1:lblLink", Command::Link(HelpForm::LinkAddress())},
+        {"frmAbout:lblLink", Command::Link(DesignOf(ChildKind::About).ControlNamed("lblLink").text)},
+        {"frmAbout:cmdOK", Command::Frame(FrameAction::AboutOk)},
+        {"frmAbout:cmdSysInfo", Command::SysInfo()},
+        {"frmlights:Command33", Command::Clear()},
+    };
+    for (int n = 1; n <= SwitchCount; ++n) {
+        expected.emplace_back("frmlights:Command" + std::to_string(n), Command::Toggle(n));
+    }
+    std::vector<std::pair<std::string, Command>> actual;
+    for (const MenuItem& item : FrameDesign().menu) {
+        actual.emplace_back("MDIForm:" + item.name, item.command);
+    }
+    for (const ChildKind kind : AllChildKinds) {
+        const WindowDesign& design = DesignOf(kind);
+        for (const MenuItem& item : design.menu) {
+            actual.emplace_back(design.name + ":" + item.name, item.command);
+        }
+        for (const Control& control : design.controls) {
+            if (!control.command.IsNone()) {
+                actual.emplace_back(design.name + ":" + control.name, control.command);
+            }
+        }
+    }
+    const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(expected.begin(), expected.end(), byName);
+    std::sort(actual.begin(), actual.end(), byName);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].first, expected[i].first);
+        EXPECT_TRUE(actual[i].second == expected[i].second) << actual[i].first;
+    }
+    EXPECT_TRUE(Command::Frame(FrameAction::AboutOk).RunsAfterEvent());
+    EXPECT_FALSE(Command::Toggle(1).RunsAfterEvent());
+}
+
+TEST(FormsTest, TabOrderDefaultAndCancelComeFromTheDesign) {
+    const WindowDesign& about = DesignOf(ChildKind::About);
+    std::vector<std::string> order;
+    for (const Control* control : about.TabOrder()) {
+        order.push_back(control->name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"cmdOK", "cmdSysInfo", "lblLink"}));
+    ASSERT_NE(about.DefaultButton(), nullptr);
+    EXPECT_EQ(about.DefaultButton()->name, "cmdOK");
+    ASSERT_NE(about.CancelButton(), nullptr);
+    EXPECT_EQ(about.CancelButton()->name, "cmdOK");
+    const WindowDesign& board = DesignOf(ChildKind::Board);
+    EXPECT_EQ(board.DefaultButton(), nullptr);
+    EXPECT_EQ(board.CancelButton(), nullptr);
+    ASSERT_EQ(board.TabOrder().size(), std::size_t{SwitchCount + 1});
+    EXPECT_EQ(board.TabOrder().front()->name, "Command1");
+    EXPECT_EQ(board.TabOrder().back()->name, "Command33");
 }
 
 } // namespace

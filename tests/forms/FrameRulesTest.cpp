@@ -219,22 +219,4 @@ TEST(FrameRulesTest, OnlyHelpHasAMenuAndACloseBox) {
     }
 }
 
-TEST(FrameRulesTest, EveryMenuItemHasItsAction) {
-    std::vector<FrameAction> actions;
-    for (const MenuItem& item : FrameDesign().menu) {
-        const auto action = FrameRules::MenuAction(std::nullopt, item.name);
-        ASSERT_TRUE(action.has_value()) << item.name;
-        actions.push_back(*action);
-    }
-    EXPECT_EQ(actions, (std::vector<FrameAction>{FrameAction::Start, FrameAction::Help, FrameAction::About,
-                                                 FrameAction::Exit}));
-    for (const ChildKind kind : AllChildKinds) {
-        for (const MenuItem& item : DesignOf(kind).menu) {
-            EXPECT_EQ(FrameRules::MenuAction(kind, item.name), FrameAction::HelpExit) << item.name;
-        }
-    }
-    EXPECT_EQ(FrameRules::MenuAction(ChildKind::Help, "mnuStart"), std::nullopt);
-    EXPECT_EQ(FrameRules::MenuAction(std::nullopt, "mnuNothing"), std::nullopt);
-}
-
 } // namespace

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "board/Module1.h"
+#include "program/BoardPresenter.h"
+#include "program/LampSource.h"
+
+namespace {
+
+// A window that remembers what each of its controls shows.
+class RecordingSurface : public ControlSurface {
+public:
+    void SetControlText(std::string_view control, std::string_view text) override {
+        texts[std::string(control)] = text;
+    }
+    void SetAccessibleName(std::string_view control, std::string_view name) override {
+        names[std::string(control)] = name;
+    }
+    [[nodiscard]] Area PictureArea(std::string_view /*control*/) const override { return area; }
+    void ShowPicture(std::string_view control, const BmpCorner& picture) override {
+        pictures[std::string(control)] = picture;
+    }
+
+    Area area{25, 25};
+    std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> names;
+    std::map<std::string, BmpCorner> pictures;
+};
+
+struct Board {
+    std::vector<std::string> diagnostics;
+    LampSource lamps{TAVOLIN_ASSETS, [this](const std::string& line) { diagnostics.push_back(line); }};
+    RecordingSurface surface;
+    BoardPresenter presenter{surface, lamps};
+    Module1 module;
+
+    Board() {
+        module.SetView(&presenter);
+        module.ResetBoard();
+    }
+};
+
+TEST(BoardPresenterTest, ASwitchShowsItsCaptionLampReadoutsAndWhatAScreenReaderHears) {
+    Board board;
+    board.module.ToggleSwitch(5);
+    EXPECT_EQ(board.surface.texts.at("Command5"), "On");
+    EXPECT_EQ(board.surface.names.at("Command5"), "Switch 5, weight 16, on");
+    EXPECT_EQ(board.surface.names.at("Picture5"), "Lamp 5, lit");
+    EXPECT_EQ(board.surface.texts.at("Label8"), " 16");
+    EXPECT_EQ(board.surface.texts.at("Label14"), "10");
+    EXPECT_EQ(board.surface.texts.at("Label15"), "20");
+    const BmpCorner& lit = board.surface.pictures.at("Picture5");
+    EXPECT_EQ(lit.width, 19);
+    EXPECT_EQ(lit.pixels, LampSource::BuiltIn(true, 25, 25).pixels);
+    board.module.ToggleSwitch(5);
+    EXPECT_EQ(board.surface.names.at("Command5"), "Switch 5, weight 16, off");
+    EXPECT_EQ(board.surface.names.at("Picture5"), "Lamp 5, dark");
+    EXPECT_TRUE(board.diagnostics.empty());
+}
+
+// The pictures built into the program are the lamp files it ships with.
+TEST(LampSourceTest, BuiltInPicturesAreTheShippedFiles) {
+    for (const bool lit : {false, true}) {
+        const BmpReadResult file =
+            ReadBmpCorner(std::string(TAVOLIN_ASSETS) + (lit ? "/red.bmp" : "/black.bmp"), 40, 40);
+        ASSERT_TRUE(file.ok);
+        EXPECT_EQ(LampSource::BuiltIn(lit, 40, 40).pixels, file.corner.pixels);
+        const BmpCorner corner = LampSource::BuiltIn(lit, 7, 3);
+        EXPECT_EQ(corner.width, 7);
+        EXPECT_EQ(corner.height, 3);
+        EXPECT_EQ(corner.pixels.size(), 21U);
+    }
+}
+
+TEST(LampSourceTest, AnUnreadableFileGivesTheBuiltInPictureAndOneReport) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tavolin-lamp-source-test";
+    std::filesystem::create_directories(folder);
+    std::FILE* broken = std::fopen((folder / "red.bmp").string().c_str(), "wb");
+    ASSERT_NE(broken, nullptr);
+    std::fputs("BMnot really", broken);
+    std::fclose(broken);
+    std::vector<std::string> diagnostics;
+    LampSource lamps(folder.string(),
+                     [&diagnostics](const std::string& line) { diagnostics.push_back(line); });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lamps.Read(true, 25, 25).pixels, LampSource::BuiltIn(true, 25, 25).pixels);
+        EXPECT_EQ(lamps.Read(false, 25, 25).pixels, LampSource::BuiltIn(false, 25, 25).pixels);
+    }
+    ASSERT_EQ(diagnostics.size(), 2U);
+    EXPECT_NE(diagnostics.front().find((folder / "red.bmp").string()), std::string::npos);
+    EXPECT_NE(diagnostics.back().find("black.bmp"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

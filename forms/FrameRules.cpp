@@ -6,6 +6,27 @@
 FrameRules::FrameRules(FrameFace& face)
     : m_face(face) {}
 
+namespace {
+
+// Marks the rules as driving the face for as long as it lives, also when the face throws.
+class Driving {
+public:
+    explicit Driving(bool& flag)
+        : m_flag(flag) {
+        m_flag = true;
+    }
+    ~Driving() { m_flag = false; }
+    Driving(const Driving&) = delete;
+    Driving& operator=(const Driving&) = delete;
+    Driving(Driving&&) = delete;
+    Driving& operator=(Driving&&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
 bool FrameRules::HasOwnMenu(ChildKind kind) {
     return !DesignOf(kind).menu.empty();
 }
@@ -29,7 +50,7 @@ void FrameRules::Do(FrameAction action) {
     if (m_ended) {
         return;
     }
-    m_driving = true;
+    const Driving driving(m_driving);
     switch (action) {
     case FrameAction::Load:
         Open(ChildKind::Welcome);
@@ -57,22 +78,19 @@ void FrameRules::Do(FrameAction action) {
         break;
     case FrameAction::Exit:
         m_ended = true;
-        m_driving = false;
         m_face.EndProgram();
         return;
     }
     Settle();
-    m_driving = false;
 }
 
 bool FrameRules::CloseByUser(ChildKind kind) {
     if (m_ended || !IsOpen(kind) || !UserCanClose(kind)) {
         return false;
     }
-    m_driving = true;
+    const Driving driving(m_driving);
     Close(kind);
     Settle();
-    m_driving = false;
     return true;
 }
 
@@ -85,9 +103,8 @@ void FrameRules::ActivatedByUser(ChildKind kind) {
     m_stack.erase(std::find(m_stack.begin(), m_stack.end(), kind));
     m_stack.push_back(kind);
     m_shownActive = kind;
-    m_driving = true;
+    const Driving driving(m_driving);
     Settle();
-    m_driving = false;
 }
 
 void FrameRules::Open(ChildKind kind) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,24 @@ TEST(FrameRulesTest, OnlyHelpHasAMenuAndACloseBox) {
         EXPECT_EQ(FrameRules::HasOwnMenu(kind), kind == ChildKind::Help);
         EXPECT_EQ(FrameRules::UserCanClose(kind), kind == ChildKind::Help);
     }
+}
+
+// A face that fails to open a window must not leave the rules deaf to the user.
+TEST(FrameRulesTest, AFaceThatThrowsLeavesTheRulesListening) {
+    struct ThrowingFace : RecordingFrameFace {
+        void OpenChild(ChildKind kind) override {
+            RecordingFrameFace::OpenChild(kind);
+            if (kind == ChildKind::Help) {
+                throw std::runtime_error("no window");
+            }
+        }
+    } face;
+    FrameRules rules(face);
+    rules.Do(FrameAction::Load);
+    rules.Do(FrameAction::Start);
+    EXPECT_THROW(rules.Do(FrameAction::Help), std::runtime_error);
+    rules.ActivatedByUser(ChildKind::Board);
+    EXPECT_EQ(rules.Active(), ChildKind::Board);
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include "face/qt/Fonts.h"
 #include "face/qt/LampPictures.h"
 #include "face/qt/frmlights.h"
-#include "platform/Shell.h"
+#include "program/LampSource.h"
 
 namespace {
 
@@ -29,19 +29,26 @@ QPixmap bareLoad(const QString& path) {
     return QPixmap::fromImage(std::move(image));
 }
 
-class NoShell : public Shell {
-public:
-    void Open(const std::string& /*address*/) override {}
-};
-
-LampPictures& lamps() {
-    static LampPictures pictures(LampPictures::applicationFolder());
+LampSource& lamps() {
+    static LampSource pictures(LampPictures::applicationFolder().toStdString(), {});
     return pictures;
+}
+
+// What the frame does with a board window's commands: the switches and Clear go to the module.
+FormBuilder::Activate boardCommands(Module1& module) {
+    return [&module](const Command& command) {
+        if (command.kind == Command::Kind::ToggleSwitch) {
+            module.ToggleSwitch(command.switchNumber);
+        } else if (command.kind == Command::Kind::ClearBoard) {
+            module.ClearBoard();
+        }
+    };
 }
 
 void BM_BareLampLoad(benchmark::State& state) {
     // A toggle reads red.bmp and black.bmp in turn.
-    const QString paths[] = {lamps().pathOf(true), lamps().pathOf(false)};
+    const QString paths[] = {QString::fromStdString(lamps().PathOf(true)),
+                             QString::fromStdString(lamps().PathOf(false))};
     int i = 0;
     while (state.KeepRunning()) {
         benchmark::DoNotOptimize(bareLoad(paths[i ^= 1]));
@@ -50,8 +57,7 @@ void BM_BareLampLoad(benchmark::State& state) {
 
 void BM_Toggle(benchmark::State& state) {
     Module1 module;
-    NoShell shell;
-    frmlights board(module, lamps(), shell);
+    frmlights board(module, lamps(), boardCommands(module));
     board.show();
     auto* button = board.findChild<QPushButton*>(QStringLiteral("Command5"));
     while (state.KeepRunning()) {
@@ -60,7 +66,7 @@ void BM_Toggle(benchmark::State& state) {
 }
 
 void BM_32BareDarkLoads(benchmark::State& state) {
-    const QString path = lamps().pathOf(false);
+    const QString path = QString::fromStdString(lamps().PathOf(false));
     while (state.KeepRunning()) {
         for (int n = 0; n < SwitchCount; ++n) {
             benchmark::DoNotOptimize(bareLoad(path));
@@ -70,8 +76,7 @@ void BM_32BareDarkLoads(benchmark::State& state) {
 
 void BM_Clear(benchmark::State& state) {
     Module1 module;
-    NoShell shell;
-    frmlights board(module, lamps(), shell);
+    frmlights board(module, lamps(), boardCommands(module));
     board.show();
     auto* clear = board.findChild<QPushButton*>(QStringLiteral("Command33"));
     while (state.KeepRunning()) {

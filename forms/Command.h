@@ -42,9 +42,9 @@ struct Command {
     static Command Frame(FrameAction action) { return {Kind::Frame, 0, action, {}}; }
 
     [[nodiscard]] bool IsNone() const { return kind == Kind::None; }
-    // A frame action may open and close windows, among them the one whose
-    // control or menu gave it: a face runs it once the event that gave it has
-    // been handled, never from inside a window's own handler.
+    // A frame action may close windows, among them the child window whose
+    // control or menu gave it: a face runs such a command once the event that
+    // gave it has been handled, never from inside that window's own handler.
     [[nodiscard]] bool RunsAfterEvent() const { return kind == Kind::Frame; }
 
     friend bool operator==(const Command&, const Command&) = default;

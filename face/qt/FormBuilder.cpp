@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "face/qt/FormBuilder.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -13,6 +15,7 @@
 #include "face/qt/LampPictures.h"
 #include "face/qt/LinkLabel.h"
 #include "face/qt/Twips.h"
+#include "forms/Design.h"
 
 namespace {
 
@@ -60,6 +63,35 @@ void growToFit(QLabel& label) {
     }
 }
 
+// Enter and Escape as in a dialog box: Enter presses the default button unless a
+// focused button or link takes it first; Escape presses the cancel button.
+class DialogKeys : public QObject {
+public:
+    DialogKeys(QPushButton* defaultButton, QPushButton* cancelButton, QObject* parent)
+        : QObject(parent)
+        , m_default(defaultButton)
+        , m_cancel(cancelButton) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            QPushButton* target = key == Qt::Key_Escape                           ? m_cancel
+                                  : key == Qt::Key_Return || key == Qt::Key_Enter ? m_default
+                                                                                  : nullptr;
+            if (target != nullptr) {
+                target->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* m_default;
+    QPushButton* m_cancel;
+};
+
 } // namespace
 
 QFont FormBuilder::fontOf(const Font& font) {
@@ -84,7 +116,20 @@ QColor FormBuilder::colourOf(const Colour& colour) {
     return {};
 }
 
-FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, Shell& shell) {
+QList<QAction*> FormBuilder::menuActions(const WindowDesign& design, QObject& parent,
+                                         const Activate& activate) {
+    QList<QAction*> actions;
+    for (const MenuItem& item : design.menu) {
+        auto* action = new QAction(toQString(item.caption), &parent);
+        action->setObjectName(toQString(item.name));
+        QObject::connect(action, &QAction::triggered, &parent,
+                         [activate, command = item.command] { activate(command); });
+        actions << action;
+    }
+    return actions;
+}
+
+FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Activate& activate) {
     window.setObjectName(toQString(design.name));
     window.setWindowTitle(toQString(design.caption));
     window.setFont(fontOf(design.font));
@@ -96,9 +141,8 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, Shell& she
     }
     setColour(window, QPalette::WindowText, colourOf(design.textColour));
 
-    std::vector<std::pair<int, QWidget*>> tabStops;
     for (const Control& control : design.controls) {
-        QWidget* widget = build(control, window, shell);
+        QWidget* widget = build(control, window, activate);
         widget->setObjectName(toQString(control.name));
         m_controls.insert(widget->objectName(), widget);
         if (!control.toolTip.empty()) {
@@ -110,23 +154,38 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, Shell& she
         if (!control.accessibleDescription.empty()) {
             widget->setAccessibleDescription(toQString(control.accessibleDescription));
         }
-        if (control.tabIndex >= 0) {
-            tabStops.emplace_back(control.tabIndex, widget);
-        }
     }
-    std::sort(tabStops.begin(), tabStops.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (!tabStops.empty()) {
+    const std::vector<const Control*> tabOrder = design.TabOrder();
+    if (!tabOrder.empty()) {
         // The window's focus child: it gets the focus when the window does. (A focus
         // proxy on the window would stop Tab at the window's place in the chain.)
-        tabStops.front().second->setFocus();
+        m_controls.value(toQString(tabOrder.front()->name))->setFocus();
     }
-    for (std::size_t i = 1; i < tabStops.size(); ++i) {
-        QWidget::setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(m_controls.value(toQString(tabOrder[i - 1]->name)),
+                             m_controls.value(toQString(tabOrder[i]->name)));
     }
+    window.addActions(menuActions(design, window, activate));
+    connectDialogKeys(design, window);
 }
 
-QWidget* FormBuilder::build(const Control& control, QWidget& window, Shell& shell) const {
+void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window) const {
+    const Control* defaultButton = design.DefaultButton();
+    const Control* cancelButton = design.CancelButton();
+    if (defaultButton == nullptr && cancelButton == nullptr) {
+        return;
+    }
+    // As in any dialog box, Enter presses the focused button.
+    for (auto* button : window.findChildren<QPushButton*>()) {
+        button->setAutoDefault(true);
+    }
+    const auto buttonOf = [this](const Control* control) {
+        return control != nullptr ? get<QPushButton>(control->name) : nullptr;
+    };
+    window.installEventFilter(new DialogKeys(buttonOf(defaultButton), buttonOf(cancelButton), &window));
+}
+
+QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activate& activate) const {
     const QRect rect = twipsRect(control.rect);
     const QColor text = colourOf(control.textColour);
     const QColor background = colourOf(control.background);
@@ -139,6 +198,10 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, Shell& shel
         button->setDefault(control.isDefault);
         if (control.font) {
             button->setFont(fontOf(*control.font));
+        }
+        if (!control.command.IsNone()) {
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [activate, command = control.command] { activate(command); });
         }
         return button;
     }
@@ -172,7 +235,9 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, Shell& shel
         return picture;
     }
     case ControlKind::Link: {
-        auto* link = new LinkLabel(shell, &window);
+        auto* link = new LinkLabel(&window);
+        QObject::connect(link, &LinkLabel::activated, link,
+                         [activate, command = control.command] { activate(command); });
         link->setGeometry(rect);
         if (control.font) {
             link->setFont(fontOf(*control.font));

@@ -7,21 +7,32 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <string_view>
+
+#include "forms/Command.h"
 
 #include "face/qt/QtText.h"
 #include "forms/Design.h"
 
-class Shell;
+class QAction;
 
 // Turns a window design into Qt widgets: the window's own caption, size, font
 // and colours, then every control by its kind, name, text, rectangle, font,
 // colours, tab order, tool tip and accessible texts. Texts are always shown as
-// plain text, never as markup.
+// plain text, never as markup. What a control or menu item does is its design's
+// command: the builder hands it to activate and never looks at its name.
 class FormBuilder {
 public:
-    // Builds into window. Links hand their address to shell.
-    FormBuilder(const WindowDesign& design, QWidget& window, Shell& shell);
+    using Activate = std::function<void(const Command&)>;
+
+    // Builds into window, with the window's own menu as its actions(). A button,
+    // link or menu item that the user activates gives its command to activate;
+    // Enter and Escape press the design's default and cancel buttons.
+    FormBuilder(const WindowDesign& design, QWidget& window, const Activate& activate);
+
+    // The design's menu as actions of parent, each giving its command to activate.
+    static QList<QAction*> menuActions(const WindowDesign& design, QObject& parent, const Activate& activate);
 
     // The control built for the design's control of that name.
     template <typename Widget> [[nodiscard]] Widget* get(std::string_view name) const {
@@ -33,7 +44,8 @@ public:
     static QColor colourOf(const Colour& colour);
 
 private:
-    QWidget* build(const Control& control, QWidget& window, Shell& shell) const;
+    QWidget* build(const Control& control, QWidget& window, const Activate& activate) const;
+    void connectDialogKeys(const WindowDesign& design, QWidget& window) const;
 
     QHash<QString, QWidget*> m_controls;
 };

@@ -8,8 +8,6 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-#include "info/OpenLink.h"
-
 namespace {
 
 // What a screen reader sees of a link label: a link, named by its address,
@@ -45,9 +43,8 @@ QAccessibleInterface* linkAccessibleFactory(const QString& className, QObject* o
 
 } // namespace
 
-LinkLabel::LinkLabel(Shell& shell, QWidget* parent)
-    : QLabel(parent)
-    , m_shell(shell) {
+LinkLabel::LinkLabel(QWidget* parent)
+    : QLabel(parent) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(linkAccessibleFactory);
         return true;
@@ -55,10 +52,6 @@ LinkLabel::LinkLabel(Shell& shell, QWidget* parent)
     Q_UNUSED(factoryInstalled);
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
-}
-
-void LinkLabel::activate() {
-    OpenLink(m_shell, text().toStdString());
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -3,19 +3,21 @@
 
 #include <QLabel>
 
-class Shell;
-
-// A label used as a web link: blue, underlined and as large as its text. A click,
-// or Enter or Space while it has the keyboard focus, hands its text to the shell
-// through OpenLink. A screen reader hears it as a link named by its address.
+// A label used as a web link: blue, underlined and as large as its text. A click
+// (a press and a release on it), Enter or Space while it has the keyboard focus,
+// or a screen reader's action reports activated(); what that does is its
+// design's command. A screen reader hears it as a link named by its address.
 class LinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    LinkLabel(Shell& shell, QWidget* parent);
+    explicit LinkLabel(QWidget* parent);
 
-    // Opens the address, as a click does.
-    void activate();
+    // As a click does.
+    void activate() { emit activated(); }
+
+signals:
+    void activated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -24,6 +26,5 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Shell& m_shell;
     bool m_pressed = false;
 };

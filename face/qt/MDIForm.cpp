@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "face/qt/FormBuilder.h"
+#include "face/qt/LampPictures.h"
 #include "face/qt/Twips.h"
 #include "face/qt/frmAbout.h"
 #include "face/qt/frmHelp1.h"
@@ -40,7 +41,8 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , m_module(module)
     , m_services(services)
-    , m_lamps(LampPictures::applicationFolder())
+    , m_lamps(LampPictures::applicationFolder().toStdString(),
+              [](const std::string& line) { qWarning("%s", line.c_str()); })
     , m_area(new QMdiArea(this)) {
     const WindowDesign& design = FrameDesign();
     setObjectName(toQString(design.name));
@@ -55,19 +57,15 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     m_area->setMinimumSize(twipsRect(ContentArea(DesignOf(ChildKind::Board))).size());
     setCentralWidget(m_area);
 
-    for (const MenuItem& item : design.menu) {
-        auto* action = new QAction(toQString(item.caption), this);
-        action->setObjectName(toQString(item.name));
-        const FrameAction command = item.command.action;
-        connect(action, &QAction::triggered, this, [this, command] { m_rules.Do(command); });
-        m_frameMenu << action;
-    }
+    // The frame outlives what its own menu does: its commands run at once.
+    m_frameMenu =
+        FormBuilder::menuActions(design, *this, [this](const Command& command) { runCommand(command); });
     menuBar()->addActions(m_frameMenu);
 
     m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm::onActivated);
     // A window must not be destroyed inside one of its own events: what closes one
     // runs once the current event is over.
-    connect(this, &MDIForm::deferAction, this, &MDIForm::doAction, Qt::QueuedConnection);
+    connect(this, &MDIForm::deferCommand, this, &MDIForm::runCommand, Qt::QueuedConnection);
     connect(this, &MDIForm::deferClose, this, &MDIForm::closeByUser, Qt::QueuedConnection);
     connect(this, &MDIForm::deferChrome, this, &MDIForm::showActiveChrome, Qt::QueuedConnection);
 
@@ -81,22 +79,16 @@ MDIForm::~MDIForm() {
 }
 
 std::unique_ptr<QWidget> MDIForm::createContent(ChildKind kind) {
+    const FormBuilder::Activate activate = [this](const Command& command) { activateFromChild(command); };
     switch (kind) {
     case ChildKind::Welcome:
-        return std::make_unique<frmWelcome>(m_services.shell);
+        return std::make_unique<frmWelcome>(activate);
     case ChildKind::Board:
-        return std::make_unique<frmlights>(m_module, m_lamps, m_services.shell);
-    case ChildKind::Help: {
-        auto help = std::make_unique<frmHelp1>(m_services.shell);
-        connect(help.get(), &frmHelp1::exitClicked, this,
-                [this] { emit deferAction(FrameAction::HelpExit); });
-        return help;
-    }
-    case ChildKind::About: {
-        auto about = std::make_unique<frmAbout>(m_services);
-        connect(about.get(), &frmAbout::okClicked, this, [this] { emit deferAction(FrameAction::AboutOk); });
-        return about;
-    }
+        return std::make_unique<frmlights>(m_module, m_lamps, activate);
+    case ChildKind::Help:
+        return std::make_unique<frmHelp1>(activate);
+    case ChildKind::About:
+        return std::make_unique<frmAbout>(activate);
     }
     return nullptr;
 }
@@ -236,8 +228,16 @@ bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MDIForm::doAction(FrameAction action) {
-    m_rules.Do(action);
+void MDIForm::activateFromChild(const Command& command) {
+    if (command.RunsAfterEvent()) {
+        emit deferCommand(command);
+    } else {
+        m_commands.Run(command);
+    }
+}
+
+void MDIForm::runCommand(const Command& command) {
+    m_commands.Run(command);
 }
 
 void MDIForm::closeByUser(ChildKind kind) {

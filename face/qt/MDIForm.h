@@ -7,8 +7,9 @@
 #include <array>
 #include <optional>
 
-#include "face/qt/LampPictures.h"
 #include "forms/FrameRules.h"
+#include "program/CommandDispatcher.h"
+#include "program/LampSource.h"
 
 class Module1;
 class QAction;
@@ -24,9 +25,12 @@ struct Services;
 // this frame serves as its FrameFace: it builds a child from its design when
 // told to open it and destroys it when told to close it, and reports back what
 // the user does through the window system (a child's close box, Ctrl+W, a click
-// on another child). The board window (frmlights) shows the board module
-// (Module1, owned by main for the whole run) through the BoardView operations;
-// the information windows reach the outside world only through Services.
+// on another child). What a control or menu item does is the command its design
+// gives it, run by one CommandDispatcher (program/); a command from a child that
+// may close windows runs once the child's event is over. The board window
+// (frmlights) shows the board module (Module1, owned by main for the whole run)
+// through the BoardView operations; the outside world is reached only through
+// Services.
 class MDIForm : public QMainWindow, private FrameFace {
     Q_OBJECT
 
@@ -39,11 +43,10 @@ public:
     MDIForm& operator=(MDIForm&&) = delete;
 
     [[nodiscard]] QMdiArea* area() const { return m_area; }
-    LampPictures& lamps() { return m_lamps; }
 
 signals:
     // Queued to the frame itself: what they ask for runs once the current event is over.
-    void deferAction(FrameAction action);
+    void deferCommand(const Command& command);
     void deferClose(ChildKind kind);
     void deferChrome();
 
@@ -64,16 +67,19 @@ private:
     // The frame's caption and the caption buttons in the menu bar belong to the
     // active child: a maximized child behind another keeps neither.
     void showChromeOf(QMdiSubWindow* active);
-    void doAction(FrameAction action);
+    // What a child's control or menu item asked for.
+    void activateFromChild(const Command& command);
+    void runCommand(const Command& command);
     void closeByUser(ChildKind kind);
     void showActiveChrome();
 
     Module1& m_module;
     Services& m_services;
-    LampPictures m_lamps;
+    LampSource m_lamps;
     QMdiArea* m_area;
     QMetaObject::Connection m_activation;
     FrameRules m_rules{*this};
+    CommandDispatcher m_commands{m_module, m_rules, m_services};
     std::array<QPointer<QMdiSubWindow>, AllChildKinds.size()> m_children;
     QList<QAction*> m_frameMenu;
     // A maximized child's caption buttons, out of the menu bar while another child is active.

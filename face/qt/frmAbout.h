@@ -3,27 +3,14 @@
 
 #include <QWidget>
 
-#include "info/SysInfoLauncher.h"
-
-struct Services;
-class QPushButton;
+#include "face/qt/FormBuilder.h"
 
 // The about box: title, version, the maker's description and legal notice, a web
-// link, OK and the system information button. It is a fixed, dialog-like child.
+// link, OK and the system information button. It is a fixed, dialog-like child:
+// Enter and Escape press OK unless the focus is on another button or the link.
 class frmAbout : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmAbout(const Services& services, QWidget* parent = nullptr);
-
-signals:
-    // OK, Enter or Escape: the frame closes this window and opens the welcome window.
-    void okClicked();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    SysInfoLauncher m_sysInfo;
-    QPushButton* m_ok = nullptr;
+    explicit frmAbout(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
 };

@@ -3,21 +3,17 @@
 
 #include <QWidget>
 
-class Shell;
+#include "face/qt/FormBuilder.h"
 
 // The help page: numbered paragraphs, a web link and the maker's contact lines.
 // Its menu, the one item Exit, is in actions(): the frame shows it in its menu
-// bar in place of its own while this window is active, and closes the window
-// when exitClicked is emitted.
+// bar in place of its own while this window is active.
 class frmHelp1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmHelp1(Shell& shell, QWidget* parent = nullptr);
+    explicit frmHelp1(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
 
     // The link's address: the maker's page of other programs.
     static QString LinkAddress();
-
-signals:
-    void exitClicked();
 };

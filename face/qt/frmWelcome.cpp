@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "face/qt/frmWelcome.h"
 
-#include "face/qt/FormBuilder.h"
 #include "forms/Forms.h"
 
-frmWelcome::frmWelcome(Shell& shell, QWidget* parent)
+frmWelcome::frmWelcome(const FormBuilder::Activate& activate, QWidget* parent)
     : QWidget(parent) {
-    const FormBuilder form(DesignOf(ChildKind::Welcome), *this, shell);
+    const FormBuilder form(DesignOf(ChildKind::Welcome), *this, activate);
 }

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-class Shell;
+#include "face/qt/FormBuilder.h"
 
 // The title screen that fills the frame at start and after the about box.
 // It handles no events of its own.
@@ -11,5 +11,5 @@ class frmWelcome : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmWelcome(Shell& shell, QWidget* parent = nullptr);
+    explicit frmWelcome(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
 };

@@ -1,30 +1,28 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
 #include <QWidget>
 
-#include <array>
-
-#include "board/BoardState.h"
 #include "board/BoardView.h"
+#include "face/qt/FormBuilder.h"
+#include "program/BoardPresenter.h"
 
-class LampPictures;
+class LampSource;
 class Module1;
-class QButtonGroup;
-class QLabel;
-class QPushButton;
-class Shell;
 
 // The board window: two rows of 16 lamps with a switch button under each, a
-// Clear button and the four readouts. It shows the board module through the
-// BoardView operations and turns clicks into the module's routines; the board's
-// state lives in the module, never in the widgets.
-class frmlights : public QWidget, public BoardView {
+// Clear button and the four readouts. It is the board module's view while it is
+// open; what its controls show, and what a screen reader hears of them, is
+// decided once for every face by BoardPresenter, and what a click does by the
+// design's commands. The board's state lives in the module, never in the widgets.
+class frmlights : public QWidget, public BoardView, private ControlSurface {
     Q_OBJECT
 
 public:
     // Attaches itself as the module's view and resets the board, as the window's load.
-    frmlights(Module1& module, LampPictures& lamps, Shell& shell, QWidget* parent = nullptr);
+    frmlights(Module1& module, LampSource& lamps, const FormBuilder::Activate& activate,
+              QWidget* parent = nullptr);
     ~frmlights() override;
     frmlights(const frmlights&) = delete;
     frmlights& operator=(const frmlights&) = delete;
@@ -39,13 +37,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPushButton* button(int n) const;
-    QLabel* lamp(int n) const;
+    void SetControlText(std::string_view control, std::string_view text) override;
+    void SetAccessibleName(std::string_view control, std::string_view name) override;
+    [[nodiscard]] Area PictureArea(std::string_view control) const override;
+    void ShowPicture(std::string_view control, const BmpCorner& picture) override;
 
     Module1& m_module;
-    LampPictures& m_lamps;
-    QButtonGroup* m_switchGroup;
-    std::array<QPushButton*, SwitchCount> m_buttons{};
-    std::array<QLabel*, SwitchCount> m_lampBoxes{};
-    std::array<QLabel*, 4> m_readouts{};
+    FormBuilder m_form;
+    BoardPresenter m_presenter;
+    // The switch each switch button toggles, for the arrow keys.
+    QHash<QObject*, int> m_switchOf;
+    QHash<int, QWidget*> m_switchButton;
 };

@@ -2,6 +2,7 @@
 // Started from an installed tree, prints the folder the program reads its lamp pictures from and
 // whether each picture loads from there, as the installed program would find them.
 #include "face/qt/LampPictures.h"
+#include "program/LampSource.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -10,12 +11,14 @@
 
 int main(int argc, char* argv[]) {
     const QGuiApplication app(argc, argv);
-    const LampPictures lamps(LampPictures::applicationFolder());
+    const LampSource lamps(LampPictures::applicationFolder().toStdString(), {});
     std::printf("folder: %s\n", qUtf8Printable(LampPictures::applicationFolder()));
     for (const bool lit : {true, false}) {
+        const QString path = QString::fromStdString(lamps.PathOf(lit));
         QPixmap picture;
-        const bool loaded = picture.load(lamps.pathOf(lit), "BMP");
-        std::printf("%s: %s\n", qUtf8Printable(LampPictures::fileName(lit)), loaded ? "loaded" : "missing");
+        const bool loaded = picture.load(path, "BMP");
+        std::printf("%s: %s\n", qUtf8Printable(path.section(QLatin1Char('/'), -1)),
+                    loaded ? "loaded" : "missing");
     }
     return 0;
 }

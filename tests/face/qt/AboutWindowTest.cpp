@@ -10,7 +10,7 @@
 #include "face/qt/frmAbout.h"
 #include "forms/MakerInfo.h"
 #include "info/SysInfoLauncher.h"
-#include "tests/common/FakeServices.h"
+#include "tests/common/CommandHarness.h"
 
 // The about window on its own, with fake services; what it asks of the frame is logged.
 class AboutWindowTest : public QObject {
@@ -37,12 +37,14 @@ private slots:
 private:
     std::unique_ptr<frmAbout> makeAbout();
 
-    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<CommandHarness> m_harness;
+    FakeServices* m_fakes = nullptr;
     QStringList m_frameCalls;
 };
 
 void AboutWindowTest::init() {
-    m_fakes = std::make_unique<FakeServices>();
+    m_harness = std::make_unique<CommandHarness>();
+    m_fakes = &m_harness->fakes;
     m_frameCalls.clear();
 }
 
@@ -51,8 +53,13 @@ void AboutWindowTest::cleanup() {
 }
 
 std::unique_ptr<frmAbout> AboutWindowTest::makeAbout() {
-    auto about = std::make_unique<frmAbout>(m_fakes->services);
-    connect(about.get(), &frmAbout::okClicked, this, [this] { m_frameCalls << QStringLiteral("ok"); });
+    auto about = std::make_unique<frmAbout>([this](const Command& command) {
+        if (command == Command::Frame(FrameAction::AboutOk)) {
+            m_frameCalls << QStringLiteral("ok");
+        } else {
+            m_harness->activate(command);
+        }
+    });
     return about;
 }
 

@@ -14,7 +14,8 @@
 #include "face/qt/Fonts.h"
 #include "face/qt/LampPictures.h"
 #include "face/qt/frmlights.h"
-#include "tests/common/FakeServices.h"
+#include "program/LampSource.h"
+#include "tests/common/CommandHarness.h"
 
 namespace {
 
@@ -49,16 +50,17 @@ private:
     // A board window over its own module, reading its lamps from a folder of the test's.
     struct Board {
         QTemporaryDir folder;
-        Module1 module;
-        LampPictures lamps{folder.path()};
-        FakeShell shell;
+        CommandHarness program;
+        Module1& module = program.module;
+        LampSource lamps{folder.path().toStdString(),
+                         [](const std::string& line) { qWarning("%s", line.c_str()); }};
         std::unique_ptr<frmlights> window;
 
         Board() {
             QVERIFY(LitFile.save(folder.filePath(QStringLiteral("red.bmp")), "BMP"));
             QVERIFY(DarkFile.save(folder.filePath(QStringLiteral("black.bmp")), "BMP"));
         }
-        void open() { window = std::make_unique<frmlights>(module, lamps, shell); }
+        void open() { window = std::make_unique<frmlights>(module, lamps, program.activate); }
         [[nodiscard]] QPushButton* button(int n) const {
             return window->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
         }
@@ -307,8 +309,8 @@ void BoardWindowTest::unreadableLampFallsBackToBuiltIn() {
     QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 64"));
     // One line per unreadable file for the whole run, naming it.
     QCOMPARE(lampMessages.size(), 2);
-    QVERIFY(lampMessages.at(0).contains(board.lamps.pathOf(true)));
-    QVERIFY(lampMessages.at(1).contains(board.lamps.pathOf(false)));
+    QVERIFY(lampMessages.at(0).contains(QString::fromStdString(board.lamps.PathOf(true))));
+    QVERIFY(lampMessages.at(1).contains(QString::fromStdString(board.lamps.PathOf(false))));
 }
 
 void BoardWindowTest::readoutFontsResolveToMetricFaces() {

@@ -155,8 +155,7 @@ void FrameTest::welcomeHasItsDesign() {
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     QFETCH(qreal, pointSize);
-    FakeShell shell;
-    frmWelcome welcome(shell);
+    frmWelcome welcome([](const Command& /*command*/) {});
     QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome"));
     QCOMPARE(welcome.palette().color(QPalette::Window), QColor(192, 255, 255));
     auto* label = welcome.findChild<QLabel*>(name);

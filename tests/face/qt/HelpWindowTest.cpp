@@ -2,13 +2,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QTest>
 
 #include "face/qt/LinkLabel.h"
 #include "face/qt/frmHelp1.h"
 #include "forms/MakerInfo.h"
-#include "tests/common/FakeServices.h"
+#include "tests/common/CommandHarness.h"
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -27,11 +26,12 @@ private slots:
     void exitIsItsOnlyMenuItem();
 
 private:
-    FakeShell m_shell;
+    CommandHarness m_program;
+    FakeShell& m_shell = m_program.fakes.shell;
 };
 
 void HelpWindowTest::caption() {
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     QCOMPARE(help.windowTitle(), QStringLiteral("Help 1 -- General Information"));
     QCOMPARE(help.palette().color(QPalette::Window), QColor(255, 255, 255));
     QCOMPARE(help.font().family(), QStringLiteral("MS Sans Serif"));
@@ -70,7 +70,7 @@ void HelpWindowTest::labelTexts_data() {
 void HelpWindowTest::labelTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     const auto* label = help.findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), text);
@@ -91,7 +91,7 @@ void HelpWindowTest::contactLinesInItalics_data() {
 void HelpWindowTest::contactLinesInItalics() {
     QFETCH(QString, name);
     QFETCH(bool, italic);
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     const auto* label = help.findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->font().italic(), italic);
@@ -100,7 +100,7 @@ void HelpWindowTest::contactLinesInItalics() {
 }
 
 void HelpWindowTest::linkLooksLikeALink() {
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     const auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -111,7 +111,7 @@ void HelpWindowTest::linkLooksLikeALink() {
 
 void HelpWindowTest::linkClickOpensItsAddress() {
     m_shell.opened.clear();
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
     QTest::mouseClick(link, Qt::LeftButton);
@@ -121,7 +121,7 @@ void HelpWindowTest::linkClickOpensItsAddress() {
 
 void HelpWindowTest::pressWithoutReleaseOnTheLinkOpensNothing() {
     m_shell.opened.clear();
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
     QTest::mousePress(link, Qt::LeftButton);
@@ -140,7 +140,7 @@ void HelpWindowTest::linkIsTheOnlyKeyboardStop_data() {
 void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
     QFETCH(int, key);
     m_shell.opened.clear();
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     help.show();
     QVERIFY(QTest::qWaitForWindowActive(&help));
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
@@ -152,14 +152,14 @@ void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
 }
 
 void HelpWindowTest::exitIsItsOnlyMenuItem() {
-    frmHelp1 help(m_shell);
+    frmHelp1 help(m_program.activate);
     QCOMPARE(help.actions().size(), 1);
     QAction* exit = help.actions().front();
     QCOMPARE(exit->objectName(), QStringLiteral("mnuExit"));
     QCOMPARE(exit->text(), QStringLiteral("Exit"));
-    QSignalSpy exitClicked(&help, &frmHelp1::exitClicked);
     exit->trigger();
-    QCOMPARE(exitClicked.size(), 1);
+    QCOMPARE(m_program.frameActions, std::vector<FrameAction>{FrameAction::HelpExit});
+    m_program.frameActions.clear();
 }
 
 QTEST_MAIN(HelpWindowTest)

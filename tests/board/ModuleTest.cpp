@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Module1.h"
+#include "tests/common/ReadoutCases.h"
 #include "tests/common/RecordingBoardView.h"
 
 namespace {
@@ -30,40 +31,11 @@ protected:
     Module1 board;
 };
 
-struct ReadoutCase {
-    std::string name;
-    std::vector<int> flips; // 0 stands for Clear
-    std::string binary;
-    std::string decimal;
-    std::string hex;
-    std::string octal;
-};
-
-void PrintTo(const ReadoutCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-std::string zerosWithOnesAt(std::initializer_list<int> switches) {
-    std::string text(32, '0');
-    for (const int n : switches) {
-        text[static_cast<std::size_t>(32 - n)] = '1';
-    }
-    return text;
-}
-
-std::vector<int> range(int first, int last) {
-    std::vector<int> flips;
-    for (int n = first; n <= last; ++n) {
-        flips.push_back(n);
-    }
-    return flips;
-}
-
 class ReadoutTable : public BoardTest, public ::testing::WithParamInterface<ReadoutCase> {};
 
 TEST_P(ReadoutTable, ShowsTheNumberTheLitLampsForm) {
     const ReadoutCase& c = GetParam();
-    for (const int n : c.flips) {
+    for (const int n : c.clicks) {
         if (n == 0) {
             board.ClearBoard();
         } else {
@@ -72,32 +44,15 @@ TEST_P(ReadoutTable, ShowsTheNumberTheLitLampsForm) {
     }
     EXPECT_EQ(readout(Readout::Binary), c.binary);
     EXPECT_EQ(readout(Readout::Decimal), c.decimal);
-    EXPECT_EQ(readout(Readout::Hexadecimal), c.hex);
+    EXPECT_EQ(readout(Readout::Hexadecimal), c.hexadecimal);
     EXPECT_EQ(readout(Readout::Octal), c.octal);
-    if (c.flips.back() != 0) {
+    if (c.clicks.back() != 0) {
         EXPECT_EQ(board.State().BinaryText, c.binary);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadoutTable,
-    ::testing::Values(ReadoutCase{"Switch1", {1}, zerosWithOnesAt({1}), " 1", "1", "1"},
-                      ReadoutCase{"Switch5", {5}, zerosWithOnesAt({5}), " 16", "10", "20"},
-                      ReadoutCase{"Switches5And8", {5, 8}, zerosWithOnesAt({5, 8}), " 144", "90", "220"},
-                      ReadoutCase{"Switch9", {9}, zerosWithOnesAt({9}), " 256", "100", "400"},
-                      ReadoutCase{"Switches1To31", range(1, 31), "0" + std::string(31, '1'), " 2147483647",
-                                  "7FFFFFFF", "17777777777"},
-                      ReadoutCase{"Switch32Alone", {32}, zerosWithOnesAt({32}), " 2147483648", Hex, Oct},
-                      ReadoutCase{"All32", range(1, 32), std::string(32, '1'), " 4294967295", Hex, Oct},
-                      ReadoutCase{"FlippedTwice", {7, 7}, std::string(32, '0'), " 0", "0", "0"},
-                      ReadoutCase{"ClearThenSwitch3", {12, 32, 0, 3}, zerosWithOnesAt({3}), " 4", "4", "4"},
-                      ReadoutCase{"Clear",
-                                  {12, 0},
-                                  "00000000000000000000000000000000 ",
-                                  " 0000000000 ",
-                                  "0000000000 ",
-                                  "000000000000000"}),
-    [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadoutTable, ::testing::ValuesIn(ReadoutCases()),
+                         [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
 
 TEST_F(BoardTest, AllOnGivesTheFullTotal) {
     for (int n = 1; n <= 32; ++n) {

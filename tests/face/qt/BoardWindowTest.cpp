@@ -16,6 +16,7 @@
 #include "face/qt/frmlights.h"
 #include "program/LampSource.h"
 #include "tests/common/CommandHarness.h"
+#include "tests/common/ReadoutCases.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ private:
         [[nodiscard]] QPushButton* button(int n) const {
             return window->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
         }
+        [[nodiscard]] QPushButton* clearButton() const {
+            return window->findChild<QPushButton*>(QStringLiteral("Command33"));
+        }
         [[nodiscard]] QLabel* label(const QString& name) const { return window->findChild<QLabel*>(name); }
         [[nodiscard]] QImage lamp(int n) const {
             return comparable(label(QStringLiteral("Picture%1").arg(n))->pixmap().toImage());
@@ -81,6 +85,8 @@ private slots:
     void switchesStandWhereDesigned();
     void clickFlipsOnlyThatSwitch_data();
     void clickFlipsOnlyThatSwitch();
+    void readoutsFollowTheClicks_data();
+    void readoutsFollowTheClicks();
     void clickTwiceSwitchesBackOff();
     void clearDarkensEveryLampFromItsFile();
     void reopeningResetsTheBoard();
@@ -167,32 +173,13 @@ void BoardWindowTest::switchesStandWhereDesigned() {
 
 void BoardWindowTest::clickFlipsOnlyThatSwitch_data() {
     QTest::addColumn<int>("n");
-    QTest::addColumn<QString>("binary");
-    QTest::addColumn<QString>("decimal");
-    QTest::addColumn<QString>("hexadecimal");
-    QTest::addColumn<QString>("octal");
-    QTest::newRow("1") << 1 << QString(31, '0') + "1"
-                       << " 1"
-                       << "1"
-                       << "1";
-    QTest::newRow("5") << 5 << QString(27, '0') + "10000"
-                       << " 16"
-                       << "10"
-                       << "20";
-    QTest::newRow("17") << 17 << QString(15, '0') + "1" + QString(16, '0') << " 65536"
-                        << "10000"
-                        << "200000";
-    QTest::newRow("32") << 32 << "1" + QString(31, '0') << " 2147483648"
-                        << "Sorry, number too large to evaluate. "
-                        << "Sorry, number too large to evaluate.";
+    for (const int n : {1, 5, 17, 32}) {
+        QTest::addRow("%d", n) << n;
+    }
 }
 
 void BoardWindowTest::clickFlipsOnlyThatSwitch() {
     QFETCH(int, n);
-    QFETCH(QString, binary);
-    QFETCH(QString, decimal);
-    QFETCH(QString, hexadecimal);
-    QFETCH(QString, octal);
     Board board;
     board.open();
     QTest::mouseClick(board.button(n), Qt::LeftButton);
@@ -202,6 +189,33 @@ void BoardWindowTest::clickFlipsOnlyThatSwitch() {
         QCOMPARE(board.module.State().SwitchState.at(other - 1), flipped);
         QCOMPARE(board.button(other)->text(), flipped ? QStringLiteral("On") : QStringLiteral("Off"));
         QCOMPARE(board.lamp(other), flipped ? LitFile : comparable(LampPictures::builtIn(false).toImage()));
+    }
+}
+
+void BoardWindowTest::readoutsFollowTheClicks_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QString>("binary");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("hexadecimal");
+    QTest::addColumn<QString>("octal");
+    for (const ReadoutCase& c : ReadoutCases()) {
+        QTest::newRow(c.name.c_str())
+            << QList<int>(c.clicks.begin(), c.clicks.end()) << QString::fromStdString(c.binary)
+            << QString::fromStdString(c.decimal) << QString::fromStdString(c.hexadecimal)
+            << QString::fromStdString(c.octal);
+    }
+}
+
+void BoardWindowTest::readoutsFollowTheClicks() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QString, binary);
+    QFETCH(QString, decimal);
+    QFETCH(QString, hexadecimal);
+    QFETCH(QString, octal);
+    Board board;
+    board.open();
+    for (const int n : clicks) {
+        QTest::mouseClick(n == 0 ? board.clearButton() : board.button(n), Qt::LeftButton);
     }
     QCOMPARE(board.label("Label1")->text(), binary);
     QCOMPARE(board.label("Label8")->text(), decimal);

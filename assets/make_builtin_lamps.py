@@ -60,7 +60,7 @@ BmpCorner LampSource::BuiltIn(bool lit, int maxWidth, int maxHeight) {{
     corner.pixels.reserve(static_cast<std::size_t>(corner.width) * static_cast<std::size_t>(corner.height));
     for (int y = 0; y < corner.height; ++y) {{
         for (int x = 0; x < corner.width; ++x) {{
-            corner.pixels.push_back(all[static_cast<std::size_t>((y * Side) + x)]);
+            corner.pixels.push_back(all[(static_cast<std::size_t>(y) * Side) + static_cast<std::size_t>(x)]);
         }}
     }}
     return corner;

@@ -45,7 +45,7 @@ void frmlights::SetReadoutText(Readout readout, std::string_view text) {
 }
 
 void frmlights::SetControlText(std::string_view control, std::string_view text) {
-    QWidget* widget = m_form.get<QWidget>(control);
+    auto* widget = m_form.get<QWidget>(control);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(toQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {

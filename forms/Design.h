@@ -70,6 +70,16 @@ enum class ControlKind {
 
 enum class Alignment { Left, Centre, Right };
 
+// A mark that stands centred over one character of another control's text, as
+// the weights over the binary readout's digits: the face measures that control's
+// font and places the mark there, whatever font the system gives and at any zoom.
+struct MarkOver {
+    std::string control; // the control whose text it marks
+    int character = 0;   // which of its characters, counted from 0 at the left
+
+    friend bool operator==(const MarkOver&, const MarkOver&) = default;
+};
+
 // The built-in pictures that a picture box may start with.
 enum class Picture { None, DarkLamp, LitLamp, Logo };
 
@@ -95,6 +105,8 @@ struct Control {
     std::string accessibleDescription;
     std::string toolTip;
     Command command; // what activating it does: a click, Enter, Space
+    // Its rect's left and width give way to the place over that character; top and height stay.
+    std::optional<MarkOver> markOver;
 };
 
 // How the frame shows a child window.

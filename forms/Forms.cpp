@@ -185,10 +185,17 @@ WindowDesign BuildBoard() {
     add("Label11", "24", {6600, 240, 375, 255}, std::nullopt);
     add("Label10", "16", {2760, 1800, 495, 255}, std::nullopt);
     add("Label12", "8", {6600, 1800, 255, 255}, std::nullopt);
-    add("Label5", "32", {3840, 3840, 615, 255}, std::nullopt);
-    add("Label4", "24", {5520, 3840, 495, 255}, std::nullopt);
-    add("Label3", "16", {7200, 3840, 495, 255}, std::nullopt);
-    add("Label2", "8", {8880, 3840, 255, 255}, std::nullopt);
+    // The weights over the binary readout, each over the digit of its switch
+    // (switch 32's digit is the readout's first).
+    const auto addDigitMark = [&board, &add](const char* name, int n, TwipsRect rect) {
+        add(name, std::to_string(n), rect, std::nullopt);
+        board.controls.back().markOver =
+            MarkOver{std::string(BoardForm::ReadoutName(Readout::Binary)), SwitchCount - n};
+    };
+    addDigitMark("Label5", 32, {3840, 3840, 615, 255});
+    addDigitMark("Label4", 24, {5520, 3840, 495, 255});
+    addDigitMark("Label3", 16, {7200, 3840, 495, 255});
+    addDigitMark("Label2", 8, {8880, 3840, 255, 255});
     add("Label6", "Binary Value :", {360, 4080, 2055, 495}, caption);
     addReadout(Readout::Binary, {3840, 4080, 7335, 375}, "Binary value");
     add("Label7", "Decimal  Value:", {360, 5040, 2295, 495}, caption);

@@ -107,6 +107,16 @@ void FrameRules::ActivatedByUser(ChildKind kind) {
     Settle();
 }
 
+void FrameRules::MinimizedByUser(ChildKind kind) {
+    if (m_driving || m_ended || m_stack.size() < 2 || Active() != kind) {
+        return;
+    }
+    // Unlike a click, the window system has not brought the next child forward: the face is told to.
+    std::rotate(m_stack.end() - 2, m_stack.end() - 1, m_stack.end());
+    const Driving driving(m_driving);
+    Settle();
+}
+
 void FrameRules::Open(ChildKind kind) {
     if (IsOpen(kind)) {
         return;

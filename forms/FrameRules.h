@@ -42,6 +42,9 @@ public:
     bool CloseByUser(ChildKind kind);
     // The user brought an open child to the front (a click, Ctrl+Tab, Ctrl+F6).
     void ActivatedByUser(ChildKind kind);
+    // The user minimized a child. The one in front gives way, as a window system's
+    // frame does: the child behind it comes to the front with its menu and the focus.
+    void MinimizedByUser(ChildKind kind);
 
     [[nodiscard]] bool IsOpen(ChildKind kind) const;
     [[nodiscard]] std::optional<ChildKind> Active() const;

@@ -145,6 +145,28 @@ TEST(FormsTest, ContentAreaHoldsEveryControlWithItsMargins) {
               (TwipsRect{0, 0, 3840 + 7335 + 360, 6720 + 1095 + 240}));
 }
 
+// Each weight over the binary readout names the digit of its switch, and nothing else is such a mark.
+TEST(FormsTest, DigitMarksNameTheirSwitchesDigits) {
+    const std::vector<std::pair<std::string, int>> marks{
+        {"Label5", 32}, {"Label4", 24}, {"Label3", 16}, {"Label2", 8}};
+    for (const ChildKind kind : AllChildKinds) {
+        for (const Control& control : DesignOf(kind).controls) {
+            const auto mark = std::find_if(marks.begin(), marks.end(),
+                                           [&control](const auto& m) { return m.first == control.name; });
+            if (kind != ChildKind::Board || mark == marks.end()) {
+                EXPECT_FALSE(control.markOver.has_value()) << control.name;
+                continue;
+            }
+            ASSERT_TRUE(control.markOver.has_value()) << control.name;
+            const Control& readout = DesignOf(kind).ControlNamed(control.markOver->control);
+            EXPECT_EQ(readout.name, BoardForm::ReadoutName(Readout::Binary));
+            EXPECT_EQ(control.text, std::to_string(mark->second));
+            EXPECT_EQ(control.markOver->character, SwitchCount - mark->second) << control.name;
+            EXPECT_LT(control.markOver->character, static_cast<int>(readout.text.size()));
+        }
+    }
+}
+
 TEST(FormsTest, VersionAndUsage) {
     EXPECT_EQ(AppInfo::VersionText(), "2.0.0");
     EXPECT_EQ(AppInfo::Title(), "Tavolin");

@@ -16,7 +16,8 @@ namespace {
 
 // One step of a user: an action name ("Load", "Start", "Help", "About", "OK",
 // "HelpExit", "Exit"), "close:Kind" for the window system's close of a child,
-// or "activate:Kind" for a click or Ctrl+Tab that brings a child to the front.
+// "activate:Kind" for a click or Ctrl+Tab that brings a child to the front, or
+// "minimize:Kind" for its minimize button.
 void Step(FrameRules& rules, RecordingFrameFace& face, const std::string& step) {
     const auto kindNamed = [](const std::string& name) {
         for (const ChildKind kind : AllChildKinds) {
@@ -32,6 +33,8 @@ void Step(FrameRules& rules, RecordingFrameFace& face, const std::string& step) 
         // The window system has brought it to the front before the rules hear of it.
         face.calls.push_back("activate " + step.substr(9));
         rules.ActivatedByUser(kindNamed(step.substr(9)));
+    } else if (step.rfind("minimize:", 0) == 0) {
+        rules.MinimizedByUser(kindNamed(step.substr(9)));
     } else if (step == "Load") {
         rules.Do(FrameAction::Load);
     } else if (step == "Start") {
@@ -160,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Load", "Help", "Start", "activate:Help"},
                       {"Welcome", "Board", "Help"},
                       "Help"},
+        NavigationRow{"MinimizedHelpGivesWayToTheBoard",
+                      {"Load", "Start", "Help", "minimize:Help"},
+                      {"Welcome", "Help", "Board"},
+                      "frame"},
+        NavigationRow{"MinimizingAChildBehindMovesNothing",
+                      {"Load", "Start", "Help", "minimize:Board"},
+                      {"Welcome", "Board", "Help"},
+                      "Help"},
+        NavigationRow{
+            "MinimizingTheOnlyChildMovesNothing", {"Load", "minimize:Welcome"}, {"Welcome"}, "frame"},
         NavigationRow{"NoCloseBoxNoClose",
                       {"Load", "Start", "close:Board", "close:Welcome"},
                       {"Welcome", "Board"},

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
 #include "board/BoardState.h"
 #include "board/Module1.h"
+#include "forms/Language.h"
 #include "forms/MakerInfo.h"
 
 const Control& WindowDesign::ControlNamed(std::string_view controlName) const {
@@ -85,24 +87,56 @@ std::string Maker(const char* text) {
     return text;
 }
 
-WindowDesign BuildFrame() {
+// The designs' texts in one language. The maker's texts, the program's name,
+// addresses and numbers are not translated.
+class Words {
+public:
+    explicit Words(std::string_view language)
+        : m_language(language) {}
+
+    [[nodiscard]] std::string operator()(std::string_view message, std::string_view context = {}) const {
+        return std::string(TranslateTo(m_language, message, context));
+    }
+    [[nodiscard]] std::string Fill(std::string_view message,
+                                   std::initializer_list<std::string_view> arguments) const {
+        return FillPlaceholders(TranslateTo(m_language, message), arguments);
+    }
+    [[nodiscard]] std::string_view Language() const { return m_language; }
+
+private:
+    std::string_view m_language;
+};
+
+// Keeps what is built for a language for the rest of the run: one per language slot.
+template <class Thing, class Build> const Thing& OncePerLanguage(std::string_view language, Build build) {
+    static std::map<std::size_t, Thing> built;
+    const std::size_t slot = LanguageSlot(language);
+    const auto found = built.find(slot);
+    if (found != built.end()) {
+        return found->second;
+    }
+    return built.emplace(slot, build(slot == 0 ? EnglishLanguage : CatalogueLanguages()[slot - 1]))
+        .first->second;
+}
+
+WindowDesign BuildFrame(const Words& tr) {
     WindowDesign frame;
     frame.name = "MDIForm";
-    frame.caption = "Binary Numbers";
+    frame.caption = tr("Binary Numbers");
     frame.placement = {165, 1155, 4680, 3195};
     frame.background = Colour::System(SystemColour::ApplicationWorkspace);
     frame.font = {SansFace, 8, false, false, false};
-    frame.menu = {{"mnuStart", "Start", Command::Frame(FrameAction::Start)},
-                  {"mnuHelp", "Help", Command::Frame(FrameAction::Help)},
-                  {"mnuAbout", "About", Command::Frame(FrameAction::About)},
-                  {"mnuExit", "Exit", Command::Frame(FrameAction::Exit)}};
+    frame.menu = {{"mnuStart", tr("Start"), Command::Frame(FrameAction::Start)},
+                  {"mnuHelp", tr("Help"), Command::Frame(FrameAction::Help)},
+                  {"mnuAbout", tr("About"), Command::Frame(FrameAction::About)},
+                  {"mnuExit", tr("Exit", "frame menu"), Command::Frame(FrameAction::Exit)}};
     return frame;
 }
 
-WindowDesign BuildWelcome() {
+WindowDesign BuildWelcome(const Words& tr) {
     WindowDesign welcome;
     welcome.name = "frmWelcome";
-    welcome.caption = "Welcome";
+    welcome.caption = tr("Welcome");
     welcome.placement = {1080, 1485, 10770, 8310};
     welcome.style = WindowStyle::MaximizedNoControlBox;
     welcome.background = Colour::Fixed(192, 255, 255);
@@ -120,17 +154,19 @@ WindowDesign BuildWelcome() {
     };
     add("Label3", MakerInfo::ApplicationTitle, {758, 1920, 9255, 1215}, 48, true);
     add("Label5",
-        "Version " + std::to_string(MakerInfo::VersionMajor) + "." + std::to_string(MakerInfo::VersionMinor),
+        tr.Fill("Version {1}",
+                {std::to_string(MakerInfo::VersionMajor) + "." + std::to_string(MakerInfo::VersionMinor)}),
         {4238, 3720, 2295, 495}, 22.5, true);
     add("Label4", Maker(MakerInfo::Notice), {3218, 5640, 4335, 495}, 14.25, true);
     add("Label1", Maker(MakerInfo::Credit), {3600, 7080, 3735, 495}, 14.25, false);
     return welcome;
 }
 
-WindowDesign BuildBoard() {
+WindowDesign BuildBoard(const Words& tr) {
+    const BoardForm::Phrases& phrases = BoardForm::PhrasesOf(tr.Language());
     WindowDesign board;
     board.name = "frmlights";
-    board.caption = "Binary Number System";
+    board.caption = tr("Binary Number System");
     board.placement = {60, 345, 10365, 9720};
     board.style = WindowStyle::MaximizedNoControlBox;
     board.font = {SansFace, 8.25, false, false, false};
@@ -141,7 +177,7 @@ WindowDesign BuildBoard() {
     for (int n = 1; n <= SwitchCount; ++n) {
         const bool bottomRow = n <= 16;
         const int left = 9960 - 480 * (bottomRow ? n - 1 : n - 17);
-        const std::string weight = BoardForm::WeightText(n);
+        const std::string weight = phrases.WeightText(n);
 
         Control lamp;
         lamp.name = BoardForm::LampName(n);
@@ -150,7 +186,7 @@ WindowDesign BuildBoard() {
         lamp.sunken = true;
         lamp.picture = Picture::DarkLamp;
         lamp.toolTip = weight;
-        lamp.accessibleName = BoardForm::LampAccessibleName(n, false);
+        lamp.accessibleName = phrases.LampAccessibleName(n, false);
         lamp.accessibleDescription = weight;
         board.controls.push_back(std::move(lamp));
 
@@ -158,13 +194,13 @@ WindowDesign BuildBoard() {
             MakeButton(BoardForm::SwitchButtonName(n), "",
                        {left, bottomRow ? 2640 : 1080, n == 22 ? 435 : LampSize, LampSize}, n - 1);
         button.toolTip = weight;
-        button.accessibleName = BoardForm::SwitchAccessibleName(n, false);
+        button.accessibleName = phrases.SwitchAccessibleName(n, false);
         button.accessibleDescription = weight;
         button.command = Command::Toggle(n);
         board.controls.push_back(std::move(button));
     }
-    board.controls.push_back(
-        MakeButton(std::string(BoardForm::ClearButtonName), "Clear", {480, 2520, 1455, 435}, SwitchCount));
+    board.controls.push_back(MakeButton(std::string(BoardForm::ClearButtonName), tr("Clear"),
+                                        {480, 2520, 1455, 435}, SwitchCount));
     board.controls.back().command = Command::Clear();
 
     const Font caption{SansFace, 13.5, true, false, false};
@@ -174,11 +210,11 @@ WindowDesign BuildBoard() {
         label.font = font;
         board.controls.push_back(std::move(label));
     };
-    const auto addReadout = [&board, &readout](Readout which, TwipsRect rect, const char* description) {
+    const auto addReadout = [&board, &readout, &tr](Readout which, TwipsRect rect, const char* description) {
         Control label = MakeLabel(std::string(BoardForm::ReadoutName(which)),
                                   std::string(ReadoutTextsOf(which).opening), rect);
         label.font = readout;
-        label.accessibleDescription = description;
+        label.accessibleDescription = tr(description);
         board.controls.push_back(std::move(label));
     };
     add("Label13", "32", {2760, 240, 375, 255}, std::nullopt);
@@ -196,26 +232,26 @@ WindowDesign BuildBoard() {
     addDigitMark("Label4", 24, {5520, 3840, 495, 255});
     addDigitMark("Label3", 16, {7200, 3840, 495, 255});
     addDigitMark("Label2", 8, {8880, 3840, 255, 255});
-    add("Label6", "Binary Value :", {360, 4080, 2055, 495}, caption);
+    add("Label6", tr("Binary Value :"), {360, 4080, 2055, 495}, caption);
     addReadout(Readout::Binary, {3840, 4080, 7335, 375}, "Binary value");
-    add("Label7", "Decimal  Value:", {360, 5040, 2295, 495}, caption);
+    add("Label7", tr("Decimal  Value:"), {360, 5040, 2295, 495}, caption);
     addReadout(Readout::Decimal, {3720, 5040, 6495, 495}, "Decimal value");
-    add("Label9", "Hexadecimal Value:", {360, 5880, 3255, 495}, caption);
+    add("Label9", tr("Hexadecimal Value:"), {360, 5880, 3255, 495}, caption);
     addReadout(Readout::Hexadecimal, {3840, 5880, 6615, 495}, "Hexadecimal value");
-    add("Label16", "Octal Value:", {360, 6600, 2895, 615}, caption);
+    add("Label16", tr("Octal Value:"), {360, 6600, 2895, 615}, caption);
     addReadout(Readout::Octal, {3840, 6720, 6495, 1095}, "Octal value");
     return board;
 }
 
-WindowDesign BuildHelp() {
+WindowDesign BuildHelp(const Words& tr) {
     WindowDesign help;
     help.name = "frmHelp1";
-    help.caption = "Help 1 -- General Information";
+    help.caption = tr("Help 1 -- General Information");
     help.placement = {60, 345, 4680, 5370};
     help.style = WindowStyle::MaximizedWithControlBox;
     help.background = White;
     help.font = {SansFace, 12, true, false, false};
-    help.menu = {{"mnuExit", "Exit", Command::Frame(FrameAction::HelpExit)}};
+    help.menu = {{"mnuExit", tr("Exit", "help window menu"), Command::Frame(FrameAction::HelpExit)}};
 
     Font contact = help.font;
     contact.italic = true;
@@ -224,18 +260,18 @@ WindowDesign BuildHelp() {
         label.font = font;
         help.controls.push_back(std::move(label));
     };
-    add("Label1", "1. This is  FREEWARE and may  be shared freely.", {720, 360, 8775, 495}, std::nullopt);
-    add("Label2", "2. Enjoy learning the Binary number system.", {720, 960, 6855, 615}, std::nullopt);
-    add("Label3", "3. Other software is available at:  ", {720, 1800, 4215, 375}, std::nullopt);
+    add("Label1", tr("1. This is  FREEWARE and may  be shared freely."), {720, 360, 8775, 495}, std::nullopt);
+    add("Label2", tr("2. Enjoy learning the Binary number system."), {720, 960, 6855, 615}, std::nullopt);
+    add("Label3", tr("3. Other software is available at:  "), {720, 1800, 4215, 375}, std::nullopt);
     help.controls.push_back(MakeLink(HelpForm::LinkAddress(), {5040, 1800, 4575, 375}, help.font, 0));
-    add("Label4", "4. This program was designed by " + Maker(MakerInfo::Name) + ".", {720, 2280, 8055, 375},
+    add("Label4", tr.Fill("4. This program was designed by {1}.", {MakerInfo::Name}), {720, 2280, 8055, 375},
         std::nullopt);
     add("Label10",
-        "5. This program shows how the ON - OFF switches of a computer form Binary Numbers. It also shows "
-        "the "
-        "relationship between Binary Numbers, Decmial Numbers, Hexadecimal Numbers and Octal numbers.",
+        tr("5. This program shows how the ON - OFF switches of a computer form Binary Numbers. It also shows "
+           "the "
+           "relationship between Binary Numbers, Decmial Numbers, Hexadecimal Numbers and Octal numbers."),
         {720, 3000, 8175, 975}, std::nullopt);
-    add("Label5", "6. Direct all questions to:", {720, 4440, 5415, 255}, std::nullopt);
+    add("Label5", tr("6. Direct all questions to:"), {720, 4440, 5415, 255}, std::nullopt);
     add("Label6", Maker(MakerInfo::Name), {2040, 5040, 4215, 255}, contact);
     add("Label7", Maker(MakerInfo::Street), {2040, 5400, 3015, 495}, contact);
     add("Label8", Maker(MakerInfo::City), {2040, 5760, 1575, 375}, contact);
@@ -249,11 +285,11 @@ std::string Upper(std::string text) {
     return text;
 }
 
-WindowDesign BuildAbout() {
+WindowDesign BuildAbout(const Words& tr) {
     const std::string title = MakerInfo::ApplicationTitle;
     WindowDesign about;
     about.name = "frmAbout";
-    about.caption = "About " + title;
+    about.caption = tr.Fill("About {1}", {title});
     about.placement = {45, 330, 5865, 4125};
     about.style = WindowStyle::FixedDialog;
     about.font = {SansFace, 8, false, false, false};
@@ -275,7 +311,7 @@ WindowDesign BuildAbout() {
     };
     addBlack("lblTitle", title, {1650, 240, 3135, 480}).font = Font{SansFace, 12, true, false, false};
     about.controls.push_back(
-        MakeLabel("lblVersion", "Version " + AppInfo::VersionText(), {1650, 780, 4095, 225}));
+        MakeLabel("lblVersion", tr.Fill("Version {1}", {AppInfo::VersionText()}), {1650, 780, 4095, 225}));
     const std::string lineBreak = "\r\n";
     addBlack("lblDescription",
              Maker(MakerInfo::Notice) + lineBreak + lineBreak + Upper(MakerInfo::Name) + lineBreak +
@@ -299,12 +335,12 @@ WindowDesign BuildAbout() {
     grey.textColour = Colour::Fixed(128, 128, 128);
     about.controls.push_back(std::move(grey));
 
-    Control& ok = about.controls.emplace_back(MakeButton("cmdOK", "OK", {4245, 2880, 1467, 345}, 0));
+    Control& ok = about.controls.emplace_back(MakeButton("cmdOK", tr("OK"), {4245, 2880, 1467, 345}, 0));
     ok.isDefault = true;
     ok.isCancel = true;
     ok.command = Command::Frame(FrameAction::AboutOk);
     addBlack("lblDisclaimer", Maker(MakerInfo::LegalNotice), {255, 2880, 3870, 825});
-    about.controls.push_back(MakeButton("cmdSysInfo", "&System Info...", {4260, 3315, 1452, 345}, 1));
+    about.controls.push_back(MakeButton("cmdSysInfo", tr("&System Info..."), {4260, 3315, 1452, 345}, 1));
     about.controls.back().command = Command::SysInfo();
     return about;
 }
@@ -312,12 +348,24 @@ WindowDesign BuildAbout() {
 } // namespace
 
 const WindowDesign& FrameDesign() {
-    static const WindowDesign frame = BuildFrame();
-    return frame;
+    return FrameDesign(CurrentLanguage());
+}
+
+const WindowDesign& FrameDesign(std::string_view language) {
+    return OncePerLanguage<WindowDesign>(language,
+                                         [](std::string_view code) { return BuildFrame(Words(code)); });
 }
 
 const WindowDesign& DesignOf(ChildKind kind) {
-    static const std::array<WindowDesign, 4> designs{BuildWelcome(), BuildBoard(), BuildHelp(), BuildAbout()};
+    return DesignOf(kind, CurrentLanguage());
+}
+
+const WindowDesign& DesignOf(ChildKind kind, std::string_view language) {
+    using Designs = std::array<WindowDesign, AllChildKinds.size()>;
+    const Designs& designs = OncePerLanguage<Designs>(language, [](std::string_view code) {
+        const Words tr(code);
+        return Designs{BuildWelcome(tr), BuildBoard(tr), BuildHelp(tr), BuildAbout(tr)};
+    });
     return designs.at(static_cast<std::size_t>(kind));
 }
 
@@ -341,11 +389,15 @@ TwipsRect ContentArea(const WindowDesign& design) {
 
 ChildKind ChildKindNamed(std::string_view name) {
     for (const ChildKind kind : AllChildKinds) {
-        if (DesignOf(kind).name == name) {
+        if (DesignOf(kind, EnglishLanguage).name == name) {
             return kind;
         }
     }
     throw std::out_of_range("no child window is named " + std::string(name));
+}
+
+std::string_view LinkActionDescription() {
+    return Translate("Opens the address in the web browser");
 }
 
 std::string_view AppInfo::Title() {
@@ -358,14 +410,22 @@ std::string AppInfo::VersionText() {
 }
 
 std::string AppInfo::UsageText() {
-    const std::string program(ProgramName);
-    return "Usage: " + program +
-           " [--help] [--version]\n"
-           "Shows a board of 32 lamps, one for each bit of a whole number, and the number they form\n"
-           "in binary, decimal, hexadecimal and octal.\n"
-           "\n"
-           "  --help     show this text and end\n"
-           "  --version  show the program's version and end\n";
+    return FillPlaceholders(
+        Translate("Usage: {1} [--help] [--version]\n"
+                  "Shows a board of 32 lamps, one for each bit of a whole number, and the number they form\n"
+                  "in binary, decimal, hexadecimal and octal.\n"
+                  "\n"
+                  "  --help     show this text and end\n"
+                  "  --version  show the program's version and end\n"),
+        {ProgramName});
+}
+
+std::string AppInfo::UnexpectedArgumentText(std::string_view argument) {
+    return FillPlaceholders(Translate("unexpected argument '{1}'"), {argument});
+}
+
+std::string AppInfo::TryHelpText() {
+    return FillPlaceholders(Translate("Try '{1} --help'."), {ProgramName});
 }
 
 std::string BoardForm::SwitchButtonName(int n) {
@@ -385,18 +445,61 @@ std::string_view BoardForm::LampFileName(bool lit) {
     return lit ? "red.bmp" : "black.bmp";
 }
 
+BoardForm::Phrases::Phrases(std::string_view language)
+    : m_on(TranslateTo(language, SwitchOnCaption))
+    , m_off(TranslateTo(language, SwitchOffCaption))
+    , m_hexadecimalLimit(TranslateTo(language, HexLimitMessage))
+    , m_octalLimit(TranslateTo(language, OctalLimitMessage))
+    , m_weight(TranslateTo(language, "Switch {1}: 2^{2} = {3}"))
+    , m_switchOn(TranslateTo(language, "Switch {1}, weight {2}, on"))
+    , m_switchOff(TranslateTo(language, "Switch {1}, weight {2}, off"))
+    , m_lampLit(TranslateTo(language, "Lamp {1}, lit"))
+    , m_lampDark(TranslateTo(language, "Lamp {1}, dark")) {}
+
+std::string_view BoardForm::Phrases::BoardText(std::string_view text) const {
+    if (text == SwitchOnCaption) {
+        return m_on;
+    }
+    if (text == SwitchOffCaption) {
+        return m_off;
+    }
+    if (text == HexLimitMessage) {
+        return m_hexadecimalLimit;
+    }
+    if (text == OctalLimitMessage) {
+        return m_octalLimit;
+    }
+    return text;
+}
+
+std::string BoardForm::Phrases::WeightText(int n) const {
+    return FillPlaceholders(m_weight,
+                            {std::to_string(n), std::to_string(n - 1), std::to_string(Module1::WeightOf(n))});
+}
+
+std::string BoardForm::Phrases::SwitchAccessibleName(int n, bool on) const {
+    return FillPlaceholders(on ? m_switchOn : m_switchOff,
+                            {std::to_string(n), std::to_string(Module1::WeightOf(n))});
+}
+
+std::string BoardForm::Phrases::LampAccessibleName(int n, bool lit) const {
+    return FillPlaceholders(lit ? m_lampLit : m_lampDark, {std::to_string(n)});
+}
+
+const BoardForm::Phrases& BoardForm::PhrasesOf(std::string_view language) {
+    return OncePerLanguage<Phrases>(language, [](std::string_view code) { return Phrases(code); });
+}
+
 std::string BoardForm::WeightText(int n) {
-    return "Switch " + std::to_string(n) + ": 2^" + std::to_string(n - 1) + " = " +
-           std::to_string(Module1::WeightOf(n));
+    return PhrasesOf(CurrentLanguage()).WeightText(n);
 }
 
 std::string BoardForm::SwitchAccessibleName(int n, bool on) {
-    return "Switch " + std::to_string(n) + ", weight " + std::to_string(Module1::WeightOf(n)) +
-           (on ? ", on" : ", off");
+    return PhrasesOf(CurrentLanguage()).SwitchAccessibleName(n, on);
 }
 
 std::string BoardForm::LampAccessibleName(int n, bool lit) {
-    return "Lamp " + std::to_string(n) + (lit ? ", lit" : ", dark");
+    return PhrasesOf(CurrentLanguage()).LampAccessibleName(n, lit);
 }
 
 int BoardForm::SwitchBeside(int n, bool toTheLeft) {

@@ -18,15 +18,22 @@ inline constexpr std::array<ChildKind, 4> AllChildKinds{ChildKind::Welcome, Chil
 
 // The frame: caption, placement, client-area colour and its menu (mnuStart,
 // mnuHelp, mnuAbout, mnuExit, in that order). It has no controls.
+// Each design comes in the current language (forms/Language.h), or in the one
+// given; it is built the first time it is asked for in that language and kept
+// for the run, so a window's texts are looked up once, not at every click.
 const WindowDesign& FrameDesign();
-// A child window's design, built once for the run.
+const WindowDesign& FrameDesign(std::string_view language);
+// A child window's design.
 const WindowDesign& DesignOf(ChildKind kind);
+const WindowDesign& DesignOf(ChildKind kind, std::string_view language);
 // The room a window's controls need: their bounding box with the same margin
 // right and below as left and above. A frame no smaller than this shows a
 // whole window.
 TwipsRect ContentArea(const WindowDesign& design);
 // The kind whose design carries that name ("frmlights" and so on).
 ChildKind ChildKindNamed(std::string_view name);
+// What a screen reader says a link's action does: "Opens the address in the web browser".
+std::string_view LinkActionDescription();
 
 namespace AppInfo {
 std::string_view Title();
@@ -36,6 +43,10 @@ std::string VersionText();
 inline constexpr std::string_view ProgramName = "tavolin";
 // What --help prints.
 std::string UsageText();
+// Why a command line was refused: "unexpected argument 'x'".
+std::string UnexpectedArgumentText(std::string_view argument);
+// The line after that reason: "Try 'tavolin --help'."
+std::string TryHelpText();
 } // namespace AppInfo
 
 // The board window's controls and the texts it shows beside its captions.
@@ -46,11 +57,41 @@ inline constexpr std::string_view ClearButtonName = "Command33";
 std::string_view ReadoutName(Readout readout); // "Label1" for binary, ...
 // The lamp picture files beside the program: "red.bmp" for a lit lamp, "black.bmp" for a dark one.
 std::string_view LampFileName(bool lit);
-// "Switch 5: 2^4 = 16": the tool tip and description of switch 5's lamp and button.
+
+// The board window's texts that follow its state, in one language: looked up
+// once, when they are first needed in that language, so that a click only puts
+// its numbers into them.
+class Phrases {
+public:
+    explicit Phrases(std::string_view language);
+
+    // The board module's own texts in this language: a switch's caption ("On",
+    // "Off") and the too-large messages; a readout's digits stay as they are.
+    [[nodiscard]] std::string_view BoardText(std::string_view text) const;
+    // "Switch 5: 2^4 = 16": the tool tip and description of switch 5's lamp and button.
+    [[nodiscard]] std::string WeightText(int n) const;
+    // "Switch 5, weight 16, on": what a screen reader says of the button.
+    [[nodiscard]] std::string SwitchAccessibleName(int n, bool on) const;
+    // "Lamp 5, lit"
+    [[nodiscard]] std::string LampAccessibleName(int n, bool lit) const;
+
+private:
+    std::string_view m_on;
+    std::string_view m_off;
+    std::string_view m_hexadecimalLimit;
+    std::string_view m_octalLimit;
+    std::string_view m_weight;
+    std::string_view m_switchOn;
+    std::string_view m_switchOff;
+    std::string_view m_lampLit;
+    std::string_view m_lampDark;
+};
+// The phrases of a language, made once for the run.
+const Phrases& PhrasesOf(std::string_view language);
+
+// The phrases above in the current language.
 std::string WeightText(int n);
-// "Switch 5, weight 16, on": what a screen reader says of the button.
 std::string SwitchAccessibleName(int n, bool on);
-// "Lamp 5, lit"
 std::string LampAccessibleName(int n, bool lit);
 // The switch whose button stands beside switch n's in its row, to the left
 // (towards higher numbers) or to the right; 0 at the end of a row.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "info/SysInfoError.h"
 #include "platform/FileTester.h"
@@ -38,11 +39,12 @@ private:
 } // namespace
 
 SysInfoLauncher::SysInfoLauncher(Registry& registry, ProgramLauncher& launcher, FileTester& files,
-                                 MessageBoxService& messages)
+                                 MessageBoxService& messages, std::string unavailable)
     : m_registry(registry)
     , m_launcher(launcher)
     , m_files(files)
-    , m_messages(messages) {}
+    , m_messages(messages)
+    , m_unavailable(std::move(unavailable)) {}
 
 void SysInfoLauncher::StartSysInfo() {
     bool unavailable = true;
@@ -66,7 +68,7 @@ void SysInfoLauncher::StartSysInfo() {
     }
     // Shown outside the trap, so that a failing box cannot be shown a second time.
     if (unavailable) {
-        m_messages.ShowMessage(SYSINFO_UNAVAILABLE);
+        m_messages.ShowMessage(m_unavailable);
     }
 }
 

@@ -12,11 +12,11 @@ class ProgramLauncher;
 inline constexpr const char* SYSINFO_UNAVAILABLE = "System Information Is Unavailable At This Time";
 
 // Finds the system information tool through the registry and starts it, or
-// says that it is not there.
+// says that it is not there: in English, or in the words given.
 class SysInfoLauncher {
 public:
     SysInfoLauncher(Registry& registry, ProgramLauncher& launcher, FileTester& files,
-                    MessageBoxService& messages);
+                    MessageBoxService& messages, std::string unavailable = SYSINFO_UNAVAILABLE);
 
     // Starts the tool, or shows the message once; never lets an error out.
     void StartSysInfo();
@@ -32,4 +32,5 @@ private:
     ProgramLauncher& m_launcher;
     FileTester& m_files;
     MessageBoxService& m_messages;
+    std::string m_unavailable;
 };

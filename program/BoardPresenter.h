@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/BoardView.h"
+#include "forms/Forms.h"
 
 struct BmpCorner;
 class LampSource;
@@ -28,7 +29,8 @@ public:
 
 // The board window's BoardView, written once for every face: which control
 // shows a switch's caption, a lamp or a readout, what a screen reader hears of
-// them, and where a lamp's picture comes from.
+// them, and where a lamp's picture comes from. It speaks the language that was
+// current when it was made.
 class BoardPresenter final : public BoardView {
 public:
     BoardPresenter(ControlSurface& surface, LampSource& lamps);
@@ -40,4 +42,5 @@ public:
 private:
     ControlSurface& m_surface;
     LampSource& m_lamps;
+    const BoardForm::Phrases& m_phrases;
 };

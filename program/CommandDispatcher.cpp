@@ -3,6 +3,7 @@
 
 #include "board/Module1.h"
 #include "forms/FrameRules.h"
+#include "forms/Language.h"
 #include "info/OpenLink.h"
 #include "info/SysInfoLauncher.h"
 #include "platform/Services.h"
@@ -10,7 +11,8 @@
 CommandDispatcher::CommandDispatcher(Module1& board, FrameRules& rules, const Services& services)
     : m_board(board)
     , m_rules(rules)
-    , m_services(services) {}
+    , m_services(services)
+    , m_sysInfoUnavailable(Translate(SYSINFO_UNAVAILABLE)) {}
 
 void CommandDispatcher::Run(const Command& command) {
     switch (command.kind) {
@@ -21,7 +23,8 @@ void CommandDispatcher::Run(const Command& command) {
         m_board.ClearBoard();
         break;
     case Command::Kind::StartSysInfo:
-        SysInfoLauncher(m_services.registry, m_services.launcher, m_services.files, m_services.messages)
+        SysInfoLauncher(m_services.registry, m_services.launcher, m_services.files, m_services.messages,
+                        m_sysInfoUnavailable)
             .StartSysInfo();
         break;
     case Command::Kind::OpenLink:

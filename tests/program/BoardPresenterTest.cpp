@@ -10,6 +10,7 @@
 #include "board/Module1.h"
 #include "program/BoardPresenter.h"
 #include "program/LampSource.h"
+#include "tests/common/LanguageScope.h"
 
 namespace {
 
@@ -62,6 +63,23 @@ TEST(BoardPresenterTest, ASwitchShowsItsCaptionLampReadoutsAndWhatAScreenReaderH
     EXPECT_EQ(board.surface.names.at("Command5"), "Switch 5, weight 16, off");
     EXPECT_EQ(board.surface.names.at("Picture5"), "Lamp 5, dark");
     EXPECT_TRUE(board.diagnostics.empty());
+}
+
+// A board made while another language is current speaks it; the readouts' digits stay.
+TEST(BoardPresenterTest, SpeaksTheLanguageCurrentWhenItWasMade) {
+    const LanguageScope german("de");
+    Board board;
+    EXPECT_EQ(board.surface.texts.at("Command5"), "Aus");
+    board.module.ToggleSwitch(5);
+    board.module.ToggleSwitch(32);
+    EXPECT_EQ(board.surface.texts.at("Command5"), "Ein");
+    EXPECT_EQ(board.surface.names.at("Command5"), "Schalter 5, Stellenwert 16, ein");
+    EXPECT_EQ(board.surface.names.at("Picture32"), "Lampe 32, leuchtet");
+    EXPECT_EQ(board.surface.texts.at("Label8"), " 2147483664");
+    EXPECT_EQ(board.surface.texts.at("Label14"), "Leider ist die Zahl zu groß zum Umrechnen.");
+    board.module.ToggleSwitch(32);
+    EXPECT_EQ(board.surface.texts.at("Label14"), "10");
+    EXPECT_EQ(board.surface.names.at("Picture32"), "Lampe 32, aus");
 }
 
 // The pictures built into the program are the lamp files it ships with.

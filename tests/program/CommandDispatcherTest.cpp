@@ -9,6 +9,7 @@
 #include "info/SysInfoLauncher.h"
 #include "program/CommandDispatcher.h"
 #include "tests/common/FakeServices.h"
+#include "tests/common/LanguageScope.h"
 #include "tests/common/RecordingBoardView.h"
 #include "tests/common/RecordingFrameFace.h"
 
@@ -77,6 +78,14 @@ TEST(CommandDispatcherTest, LinksGoToTheShellAndSysInfoToTheLauncher) {
     program.Activate(DesignOf(ChildKind::About), "cmdSysInfo");
     EXPECT_TRUE(program.fakes.launcher.started.empty());
     EXPECT_EQ(program.fakes.messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
+}
+
+TEST(CommandDispatcherTest, SysInfoSaysItIsMissingInTheLanguageCurrentAtStart) {
+    const LanguageScope greek("el");
+    Program program;
+    program.Activate(DesignOf(ChildKind::About), "cmdSysInfo");
+    EXPECT_EQ(program.fakes.messages.shown,
+              std::vector<std::string>{"Οι πληροφορίες συστήματος δεν είναι διαθέσιμες αυτή τη στιγμή."});
 }
 
 TEST(CommandDispatcherTest, ALabelDoesNothing) {

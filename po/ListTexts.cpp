@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: MIT
+// Prints the program's part of the catalogue template (po/tavolin.pot) in PO syntax: every message
+// the windows, the board and the command line look up, in the order they are first looked up, with
+// where each shows and the notes translators need. It builds every design and asks every helper
+// while watching the look-ups, then walks each design's texts: a text that came from no message and
+// is not one of the texts that stay as they are (numbers, readouts, the maker's texts, addresses, the
+// program's name) is reported, and the program ends with status 1. po/update.sh runs it.
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/Readout.h"
+#include "forms/Forms.h"
+#include "forms/Language.h"
+#include "forms/MakerInfo.h"
+#include "info/SysInfoLauncher.h"
+
+namespace {
+
+struct Entry {
+    std::string context;
+    std::string message;
+    std::string reference;
+    std::string lookedUpBy; // what was being built when it was first looked up
+    // Where it shows: "frmlights (tool tip)" with the controls there, in design order.
+    std::vector<std::pair<std::string, std::vector<std::string>>> places;
+};
+
+// What translators need to know beyond where a text shows, by message.
+const std::map<std::string_view, std::string_view>& Notes() {
+    static const std::map<std::string_view, std::string_view> notes{
+        {"Binary Numbers", "The frame window's caption, the program's title bar."},
+        {"Start", "Menu: opens the board of lamps."},
+        {"Help", "Menu: opens the help window."},
+        {"About", "Menu: opens the window about the program."},
+        {"Binary Number System", "The board window's caption."},
+        {"Clear", "Button: switches every lamp off."},
+        {"Binary Value :", "Caption left of the readout of the number in binary."},
+        {"Decimal  Value:", "Caption left of the readout of the number in decimal."},
+        {"Hexadecimal Value:", "Caption left of the readout of the number in hexadecimal."},
+        {"Octal Value:", "Caption left of the readout of the number in octal."},
+        {"Binary value", "What a screen reader says a readout is."},
+        {"Decimal value", "What a screen reader says a readout is."},
+        {"Hexadecimal value", "What a screen reader says a readout is."},
+        {"Octal value", "What a screen reader says a readout is."},
+        {"Version {1}", "{1}: the version number, such as 2.0 or 2.0.0."},
+        {"4. This program was designed by {1}.", "{1}: the maker's name (a build setting, not translated)."},
+        {"5. This program shows how the ON - OFF switches of a computer form Binary Numbers. It also shows "
+         "the "
+         "relationship between Binary Numbers, Decmial Numbers, Hexadecimal Numbers and Octal numbers.",
+         "\"Decmial\" is a slip of the English text: it means decimal."},
+        {"3. Other software is available at:  ",
+         "The maker's web address follows this text on the same line."},
+        {"About {1}", "The about window's caption. {1}: the program's name."},
+        {"&System Info...",
+         "Button: starts the system's information tool. & marks the letter that presses the button with Alt: "
+         "keep exactly one & in the translation, before a letter of it."},
+        {SwitchOnCaption,
+         "The caption of a switch's button while the switch is on. The button is about three "
+         "letters wide: use a short word or a usual abbreviation."},
+        {SwitchOffCaption,
+         "The caption of a switch's button while the switch is off. The button is about three "
+         "letters wide: use a short word or a usual abbreviation."},
+        {HexLimitMessage, "Shown in place of the hexadecimal readout when the number is too large for it."},
+        {OctalLimitMessage, "Shown in place of the octal readout when the number is too large for it."},
+        {"Switch {1}: 2^{2} = {3}",
+         "Tool tip of a switch's lamp and button. {1}: the switch's number (1 to 32), {2}: its power of two, "
+         "{3}: its weight, 2 to that power."},
+        {"Switch {1}, weight {2}, on",
+         "What a screen reader says of a switch's button while it is on. {1}: the switch's number, {2}: its "
+         "weight."},
+        {"Switch {1}, weight {2}, off",
+         "What a screen reader says of a switch's button while it is off. {1}: the switch's number, {2}: its "
+         "weight."},
+        {"Lamp {1}, lit", "What a screen reader says of a lamp that is lit. {1}: the lamp's number."},
+        {"Lamp {1}, dark", "What a screen reader says of a lamp that is dark. {1}: the lamp's number."},
+        {"Usage: {1} [--help] [--version]\n"
+         "Shows a board of 32 lamps, one for each bit of a whole number, and the number they form\n"
+         "in binary, decimal, hexadecimal and octal.\n"
+         "\n"
+         "  --help     show this text and end\n"
+         "  --version  show the program's version and end\n",
+         "What \"tavolin --help\" prints in a terminal. {1}: the program's file name. Keep the options as "
+         "they "
+         "are and their descriptions lined up under each other."},
+        {"unexpected argument '{1}'",
+         "Printed in a terminal when the program is started with an argument it does not know. {1}: that "
+         "argument."},
+        {"Try '{1} --help'.", "Printed in a terminal after the line above. {1}: the program's file name."},
+        {"Opens the address in the web browser", "What a screen reader says a web link does when activated."},
+        {SYSINFO_UNAVAILABLE, "Message box when the system's information tool cannot be found or started."},
+    };
+    return notes;
+}
+
+const std::map<std::string_view, std::string_view>& ContextNotes() {
+    static const std::map<std::string_view, std::string_view> notes{
+        {"frame menu", "The frame's menu: ends the program."},
+        {"help window menu", "The help window's own menu: closes the help window."},
+    };
+    return notes;
+}
+
+// Whether text is the pattern with something in place of each {n}.
+bool Fits(std::string_view pattern, std::string_view text) {
+    const std::size_t open = pattern.find('{');
+    const std::size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+    if (close == std::string_view::npos) {
+        return pattern == text;
+    }
+    if (text.substr(0, open) != pattern.substr(0, open)) {
+        return false;
+    }
+    const std::string_view rest = pattern.substr(close + 1);
+    for (std::size_t start = open + 1; start <= text.size(); ++start) {
+        if (Fits(rest, text.substr(start))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Texts that stay as they are in every language.
+bool IsFixed(std::string_view text, const Control* control) {
+    if (control != nullptr && control->kind == ControlKind::Link) {
+        return true; // an address
+    }
+    const std::vector<std::string> maker{
+        MakerInfo::ApplicationTitle, MakerInfo::Notice, MakerInfo::Credit, MakerInfo::Name,
+        MakerInfo::Street,           MakerInfo::City,   MakerInfo::Phone,  MakerInfo::LegalNotice};
+    // The about window's description is the maker's texts, one a line.
+    while (!text.empty()) {
+        const std::size_t end = text.find("\r\n");
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 2);
+        const bool number = line.find_first_not_of("0123456789 ") == std::string_view::npos;
+        const bool makers = std::any_of(maker.begin(), maker.end(), [line](const std::string& m) {
+            std::string upperMaker = m;
+            std::transform(upperMaker.begin(), upperMaker.end(), upperMaker.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            return line == m || line == upperMaker;
+        });
+        if (!number && !makers) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            quoted += "\\\"";
+            break;
+        case '\\':
+            quoted += "\\\\";
+            break;
+        case '\t':
+            quoted += "\\t";
+            break;
+        case '\r':
+            quoted += "\\r";
+            break;
+        case '\n':
+            quoted += "\\n\"\n\"";
+            break;
+        default:
+            quoted += c;
+        }
+    }
+    quoted += '"';
+    // A text ending in a line break would end in an empty string.
+    constexpr std::string_view EmptyEnd = "\n\"\"";
+    if (quoted.size() >= EmptyEnd.size() && quoted.ends_with(EmptyEnd)) {
+        quoted.erase(quoted.size() - EmptyEnd.size());
+    }
+    return text.find('\n') == std::string_view::npos ? quoted : "\"\"\n" + quoted;
+}
+
+class Lister {
+public:
+    Lister() {
+        ObserveLookups(
+            [this](std::string_view context, std::string_view message) { Seen(context, message); });
+    }
+    ~Lister() { ObserveLookups({}); }
+    Lister(const Lister&) = delete;
+    Lister& operator=(const Lister&) = delete;
+    Lister(Lister&&) = delete;
+    Lister& operator=(Lister&&) = delete;
+
+    // Looks up what is built or asked for in lookups, as part of what by names.
+    template <class Lookups> void Watch(std::string by, Lookups lookups) {
+        m_by = std::move(by);
+        lookups();
+    }
+
+    // Puts each text of the design with the message it came from, preferring the messages looked up
+    // by builtBy; false if a text came from none.
+    bool Place(const WindowDesign& design, std::string_view builtBy) {
+        bool placed = PlaceText(design, builtBy, design.caption, "(caption)", "", nullptr);
+        for (const MenuItem& item : design.menu) {
+            placed = PlaceText(design, builtBy, item.caption, "(menu)", item.name, nullptr) && placed;
+        }
+        for (const Control& c : design.controls) {
+            const std::vector<std::pair<std::string_view, const std::string*>> fields{
+                {"", &c.text},
+                {"(tool tip)", &c.toolTip},
+                {"(screen reader name)", &c.accessibleName},
+                {"(screen reader description)", &c.accessibleDescription}};
+            for (const auto& [field, text] : fields) {
+                placed = PlaceText(design, builtBy, *text, field, c.name, &c) && placed;
+            }
+        }
+        return placed;
+    }
+
+    void Print() const {
+        for (const Entry& e : m_entries) {
+            const auto note = Notes().find(e.message);
+            if (note != Notes().end()) {
+                std::cout << "#. " << note->second << '\n';
+            }
+            const auto contextNote = ContextNotes().find(e.context);
+            if (contextNote != ContextNotes().end()) {
+                std::cout << "#. " << contextNote->second << '\n';
+            }
+            if (!e.places.empty()) {
+                std::cout << "#. Shown in " << Summary(e.places) << ".\n";
+            }
+            std::cout << "#: " << e.reference << '\n';
+            if (e.message.find("{1}") != std::string::npos) {
+                std::cout << "#, python-brace-format\n";
+            }
+            if (!e.context.empty()) {
+                std::cout << "msgctxt " << Quoted(e.context) << '\n';
+            }
+            std::cout << "msgid " << Quoted(e.message) << "\nmsgstr \"\"\n\n";
+        }
+    }
+
+    // Notes for messages no longer looked up.
+    [[nodiscard]] std::vector<std::string_view> UnusedNotes() const {
+        std::vector<std::string_view> unused;
+        for (const auto& [message, note] : Notes()) {
+            if (std::none_of(m_entries.begin(), m_entries.end(),
+                             [message](const Entry& e) { return e.message == message; })) {
+                unused.push_back(message);
+            }
+        }
+        return unused;
+    }
+
+private:
+    void Seen(std::string_view context, std::string_view message) {
+        const bool known = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+            return e.context == context && e.message == message;
+        });
+        if (known) {
+            return;
+        }
+        std::string reference = "forms/Forms.cpp";
+        for (const std::string_view board :
+             {SwitchOnCaption, SwitchOffCaption, HexLimitMessage, OctalLimitMessage}) {
+            if (message == board) {
+                reference = "board/Readout.h";
+            }
+        }
+        if (message == SYSINFO_UNAVAILABLE) {
+            reference = "info/SysInfoLauncher.h";
+        }
+        m_entries.push_back({std::string(context), std::string(message), reference, m_by, {}});
+    }
+
+    bool PlaceText(const WindowDesign& design, std::string_view builtBy, std::string_view text,
+                   std::string_view field, const std::string& name, const Control* control) {
+        if (text.empty()) {
+            return true;
+        }
+        // The builder's own look-ups first: the two menus' "Exit" differ only by their context.
+        for (const bool own : {true, false}) {
+            for (Entry& e : m_entries) {
+                if ((e.lookedUpBy == builtBy) != own || !Fits(e.message, text)) {
+                    continue;
+                }
+                const std::string where = design.name + (field.empty() ? "" : " " + std::string(field));
+                auto place = std::find_if(e.places.begin(), e.places.end(),
+                                          [&where](const auto& p) { return p.first == where; });
+                if (place == e.places.end()) {
+                    place = e.places.insert(e.places.end(), {where, {}});
+                }
+                if (!name.empty()) {
+                    place->second.push_back(name);
+                }
+                return true;
+            }
+        }
+        if (IsFixed(text, control)) {
+            return true;
+        }
+        std::cerr << "list-texts: " << design.name << " " << name << " " << field << " shows \"" << text
+                  << "\", which is no message of the catalogue: look it up with Translate()\n";
+        return false;
+    }
+
+    // "frmlights (tool tip): Picture1, Command1 ... Command32 (64 controls); frmAbout: lblVersion".
+    static std::string Summary(const std::vector<std::pair<std::string, std::vector<std::string>>>& places) {
+        std::string summary;
+        for (const auto& [where, names] : places) {
+            summary += (summary.empty() ? "" : "; ") + where;
+            for (std::size_t i = 0; i < names.size(); ++i) {
+                if (names.size() > 4 && i == 2) {
+                    summary += " ... " + names.back() + " (" + std::to_string(names.size()) + " controls)";
+                    break;
+                }
+                summary += (i == 0 ? ": " : ", ") + names[i];
+            }
+        }
+        return summary;
+    }
+
+    std::vector<Entry> m_entries;
+    std::string m_by;
+};
+
+} // namespace
+
+int main() {
+    Lister lister;
+    lister.Watch("frame", [] { FrameDesign(EnglishLanguage); });
+    lister.Watch("child windows", [] { DesignOf(ChildKind::Welcome, EnglishLanguage); });
+    lister.Watch("board", [] { BoardForm::PhrasesOf(EnglishLanguage); });
+    lister.Watch("command line", [] {
+        AppInfo::UsageText();
+        AppInfo::UnexpectedArgumentText("x");
+        AppInfo::TryHelpText();
+        LinkActionDescription();
+    });
+    lister.Watch("system information", [] { Translate(SYSINFO_UNAVAILABLE); });
+
+    bool placed = lister.Place(FrameDesign(EnglishLanguage), "frame");
+    for (const ChildKind kind : AllChildKinds) {
+        placed = lister.Place(DesignOf(kind, EnglishLanguage), "child windows") && placed;
+    }
+    for (const std::string_view message : lister.UnusedNotes()) {
+        std::cerr << "list-texts: a note for \"" << message << "\", which is no longer looked up\n";
+        placed = false;
+    }
+    if (!placed) {
+        return 1;
+    }
+    lister.Print();
+    return 0;
+}

@@ -304,8 +304,14 @@ private:
         if (IsFixed(text, control)) {
             return true;
         }
-        std::cerr << "list-texts: " << design.name << " " << name << " " << field << " shows \"" << text
-                  << "\", which is no message of the catalogue: look it up with Translate()\n";
+        // The first few are enough to find the code; the same text on 32 switches need not be told 32 times.
+        constexpr int Told = 6;
+        if (++m_unknown <= Told) {
+            std::cerr << "list-texts: " << design.name << " " << name << " " << field << " shows \"" << text
+                      << "\", which is no message of the catalogue: look it up with Translate()\n";
+        } else if (m_unknown == Told + 1) {
+            std::cerr << "list-texts: and more texts that are no message of the catalogue\n";
+        }
         return false;
     }
 
@@ -327,6 +333,7 @@ private:
 
     std::vector<Entry> m_entries;
     std::string m_by;
+    int m_unknown = 0;
 };
 
 } // namespace

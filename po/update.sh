@@ -29,12 +29,18 @@ if [ ! -f build/CMakeCache.txt ]; then
     tavolin_install "${tavolin_packages[@]}"
     cmake --preset default -G Ninja >/dev/null
 fi
-cmake --build build --target tavolin_list_texts >/dev/null
+if ! built=$(cmake --build build --target tavolin_list_texts 2>&1); then
+    echo "$built"
+    exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/po"
-build/po/tavolin_list_texts >"$work/program.po"
+if ! build/po/tavolin_list_texts >"$work/program.po"; then
+    echo "po/update.sh: the windows show texts that no catalogue can translate (above)"
+    exit 1
+fi
 python3 po/catalogue.py template "$work/program.po" | msgcat -o "$work/po/tavolin.pot" -
 while read -r code; do
     msgmerge --quiet --previous --lang="$code" -o "$work/po/$code.po" "po/$code.po" "$work/po/tavolin.pot"

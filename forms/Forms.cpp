@@ -9,6 +9,7 @@
 
 #include "board/BoardState.h"
 #include "board/Module1.h"
+#include "forms/BoardSpeech.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
 
@@ -178,6 +179,7 @@ WindowDesign BuildBoard(const Words& tr) {
         const bool bottomRow = n <= 16;
         const int left = 9960 - 480 * (bottomRow ? n - 1 : n - 17);
         const std::string weight = phrases.WeightText(n);
+        const std::string spokenWeight = BoardForm::WeightDescription(n);
 
         Control lamp;
         lamp.name = BoardForm::LampName(n);
@@ -187,7 +189,7 @@ WindowDesign BuildBoard(const Words& tr) {
         lamp.picture = Picture::DarkLamp;
         lamp.toolTip = weight;
         lamp.accessibleName = phrases.LampAccessibleName(n, false);
-        lamp.accessibleDescription = weight;
+        lamp.accessibleDescription = spokenWeight;
         board.controls.push_back(std::move(lamp));
 
         Control button =
@@ -195,7 +197,7 @@ WindowDesign BuildBoard(const Words& tr) {
                        {left, bottomRow ? 2640 : 1080, n == 22 ? 435 : LampSize, LampSize}, n - 1);
         button.toolTip = weight;
         button.accessibleName = phrases.SwitchAccessibleName(n, false);
-        button.accessibleDescription = weight;
+        button.accessibleDescription = spokenWeight;
         button.command = Command::Toggle(n);
         board.controls.push_back(std::move(button));
     }
@@ -362,7 +364,7 @@ const WindowDesign& DesignOf(ChildKind kind) {
 
 const WindowDesign& DesignOf(ChildKind kind, std::string_view language) {
     using Designs = std::array<WindowDesign, AllChildKinds.size()>;
-    const Designs& designs = OncePerLanguage<Designs>(language, [](std::string_view code) {
+    const auto& designs = OncePerLanguage<Designs>(language, [](std::string_view code) {
         const Words tr(code);
         return Designs{BuildWelcome(tr), BuildBoard(tr), BuildHelp(tr), BuildAbout(tr)};
     });

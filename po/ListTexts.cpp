@@ -248,7 +248,8 @@ public:
     // Notes for messages no longer looked up.
     [[nodiscard]] std::vector<std::string_view> UnusedNotes() const {
         std::vector<std::string_view> unused;
-        for (const auto& [message, note] : Notes()) {
+        for (const auto& note : Notes()) {
+            const std::string_view message = note.first;
             if (std::none_of(m_entries.begin(), m_entries.end(),
                              [message](const Entry& e) { return e.message == message; })) {
                 unused.push_back(message);

@@ -9,7 +9,6 @@
 
 #include "board/BoardState.h"
 #include "board/Module1.h"
-#include "forms/BoardSpeech.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
 
@@ -179,7 +178,6 @@ WindowDesign BuildBoard(const Words& tr) {
         const bool bottomRow = n <= 16;
         const int left = 9960 - 480 * (bottomRow ? n - 1 : n - 17);
         const std::string weight = phrases.WeightText(n);
-        const std::string spokenWeight = BoardForm::WeightDescription(n);
 
         Control lamp;
         lamp.name = BoardForm::LampName(n);
@@ -189,7 +187,7 @@ WindowDesign BuildBoard(const Words& tr) {
         lamp.picture = Picture::DarkLamp;
         lamp.toolTip = weight;
         lamp.accessibleName = phrases.LampAccessibleName(n, false);
-        lamp.accessibleDescription = spokenWeight;
+        lamp.accessibleDescription = weight;
         board.controls.push_back(std::move(lamp));
 
         Control button =
@@ -197,7 +195,7 @@ WindowDesign BuildBoard(const Words& tr) {
                        {left, bottomRow ? 2640 : 1080, n == 22 ? 435 : LampSize, LampSize}, n - 1);
         button.toolTip = weight;
         button.accessibleName = phrases.SwitchAccessibleName(n, false);
-        button.accessibleDescription = spokenWeight;
+        button.accessibleDescription = weight;
         button.command = Command::Toggle(n);
         board.controls.push_back(std::move(button));
     }

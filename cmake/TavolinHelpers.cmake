@@ -10,13 +10,21 @@ endfunction()
 
 # Registers a GoogleTest program. Under an emulator the test list comes back with
 # CR LF line ends that discovery would take into the names, so there the whole
-# program is one test.
+# program is one test. TIMEOUT seconds, when given, end each test that takes longer.
 function(tavolin_add_gtest target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "")
+    set(properties)
+    if(arg_TIMEOUT)
+        set(properties PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${target} COMMAND ${target})
+        if(properties)
+            set_tests_properties(${target} ${properties})
+        endif()
     else()
         include(GoogleTest)
-        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST ${properties})
     endif()
 endfunction()
 

@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
-#include <memory>
 #include <string>
 #include <utility>
+
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -72,58 +71,39 @@ std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
     return 0xFF000000U | (red << 16U) | (green << 8U) | blue;
 }
 
-// Paths are UTF-8. Windows opens a narrow path in the ANSI code page, which
-// cannot name every folder: there the path goes as UTF-16.
-std::FILE* OpenForReading(const std::string& path) {
-#ifdef _WIN32
-    const std::filesystem::path wide(std::u8string(path.begin(), path.end()));
-    return ::_wfopen(wide.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
-
 // The file, with its first block read at once: a lamp picture is read whole by
 // one call, and only a large file costs more calls, one for each row wanted.
 class Source {
 public:
     explicit Source(const std::string& path)
-        : m_file(OpenForReading(path)) {
-        if (m_file == nullptr) {
+        : m_file(path) {
+        if (!m_file.IsOpen()) {
             return;
         }
-        m_head.resize(HeadSize);
-        m_head.resize(std::fread(m_head.data(), 1, HeadSize, m_file.get()));
-        m_size = static_cast<std::int64_t>(m_head.size());
-        if (m_head.size() == HeadSize && std::fseek(m_file.get(), 0, SEEK_END) == 0) {
-            m_size = std::max<std::int64_t>(m_size, std::ftell(m_file.get()));
-        }
+        m_size = m_file.Size();
+        m_head.resize(static_cast<std::size_t>(std::min<std::int64_t>(m_size, HeadSize)));
+        m_head.resize(m_file.ReadAt(0, m_head.data(), m_head.size()));
     }
 
-    [[nodiscard]] bool open() const { return m_file != nullptr; }
+    [[nodiscard]] const std::string& error() const { return m_file.Error(); }
+    [[nodiscard]] bool open() const { return m_file.IsOpen(); }
     [[nodiscard]] std::int64_t size() const { return m_size; }
 
     bool read(std::int64_t offset, std::size_t count, unsigned char* out) {
-        // fseek takes a long, which holds 2 GiB where it is 32 bits wide.
-        if (offset < 0 || offset + static_cast<std::int64_t>(count) > m_size ||
-            offset > std::numeric_limits<long>::max()) {
+        if (offset < 0 || offset + static_cast<std::int64_t>(count) > m_size) {
             return false;
         }
         if (offset + static_cast<std::int64_t>(count) <= static_cast<std::int64_t>(m_head.size())) {
             std::copy_n(m_head.begin() + offset, count, out);
             return true;
         }
-        return std::fseek(m_file.get(), static_cast<long>(offset), SEEK_SET) == 0 &&
-               std::fread(out, 1, count, m_file.get()) == count;
+        return m_file.ReadAt(offset, out, count) == count;
     }
 
 private:
-    static constexpr std::size_t HeadSize = std::size_t{64} * 1024;
+    static constexpr std::int64_t HeadSize = std::int64_t{64} * 1024;
 
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, Closer> m_file;
+    RegularFile m_file;
     std::vector<unsigned char> m_head;
     std::int64_t m_size = 0;
 };
@@ -133,7 +113,7 @@ private:
 BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight) {
     Source file(path);
     if (!file.open()) {
-        return Fail("cannot open the file");
+        return Fail(file.error());
     }
     const std::int64_t fileSize = file.size();
 

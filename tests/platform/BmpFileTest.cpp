@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 #include "platform/BmpFile.h"
 #include "tests/platform/TestFiles.h"
@@ -185,5 +193,75 @@ TEST(BmpFileTest, AMissingFileIsNoPicture) {
     EXPECT_FALSE(read.ok);
     EXPECT_FALSE(read.error.empty());
 }
+
+// Something other than a file under a lamp file's name, made in folder; gives its path.
+struct NotAFile {
+    const char* name;
+    std::string (*make)(const TempFolder& folder);
+};
+
+void PrintTo(const NotAFile& notAFile, std::ostream* out) {
+    *out << notAFile.name;
+}
+
+class BmpNotAFileTest : public ::testing::TestWithParam<NotAFile> {};
+
+// Refused at once: a read that waits instead fails by the test's time limit (tests/platform/CMakeLists.txt).
+TEST_P(BmpNotAFileTest, IsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const BmpReadResult read = ReadBmpCorner(GetParam().make(folder), 25, 25);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "not a regular file");
+    EXPECT_TRUE(read.corner.pixels.empty());
+}
+
+std::string FolderNamedRed(const TempFolder& folder) {
+    std::filesystem::create_directory(folder.path() / "red.bmp");
+    return (folder.path() / "red.bmp").string();
+}
+
+#ifdef _WIN32
+const NotAFile NotFiles[] = {
+    {"Folder", FolderNamedRed},
+    {"Device", [](const TempFolder& /*folder*/) { return std::string(R"(\\.\NUL)"); }},
+};
+#else
+const NotAFile NotFiles[] = {
+    {"Folder", FolderNamedRed},
+    // Opening a named pipe for reading waits for a writer, and none comes.
+    {"NamedPipeWithoutWriter",
+     [](const TempFolder& folder) {
+         const auto path = folder.path() / "red.bmp";
+         EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+         return path.string();
+     }},
+    // What counts is what the name leads to: a device gives bytes for ever.
+    {"LinkToADevice",
+     [](const TempFolder& folder) {
+         const auto path = folder.path() / "red.bmp";
+         std::filesystem::create_symlink("/dev/zero", path);
+         return path.string();
+     }},
+};
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Bmp, BmpNotAFileTest, ::testing::ValuesIn(NotFiles),
+                         [](const ::testing::TestParamInfo<NotAFile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+#ifdef _WIN32
+// A named pipe whose server waits for a client that would then wait for data that never comes.
+TEST(BmpFileTest, ANamedPipeIsRefusedWithoutWaiting) {
+    const std::string name = R"(\\.\pipe\tavolin-lamp-)" + std::to_string(::GetCurrentProcessId());
+    const HANDLE server = ::CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT,
+                                             1, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    const BmpReadResult read = ReadBmpCorner(name, 25, 25);
+    ::CloseHandle(server);
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.error, "not a regular file");
+}
+#endif
 
 } // namespace

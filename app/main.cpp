@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
@@ -20,7 +22,19 @@
 
 namespace {
 
-enum class Start { Run, Done, BadUsage };
+enum class Start { Run, Done, BadUsage, WriteFailed };
+
+// An answer that did not reach its reader, on a full disk or a closed pipe, must not end as a success.
+Start Answered(const QByteArray& program) {
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return Start::Done;
+    }
+    const int error = errno;
+    std::fprintf(stderr, "%s: cannot write to the standard output%s%s\n", program.constData(),
+                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+    return Start::WriteFailed;
+}
 
 // Reads --help and --version before any window system is reached, so both work
 // without a display. Qt's own options (-platform, -style, ...) stay allowed.
@@ -59,11 +73,11 @@ Start readCommandLine(int argc, char* argv[]) {
     }
     if (parser.isSet(help)) {
         std::fputs(AppInfo::UsageText().c_str(), stdout);
-        return Start::Done;
+        return Answered(program);
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", program.constData(), AppInfo::VersionText().c_str());
-        return Start::Done;
+        return Answered(program);
     }
     return Start::Run;
 }
@@ -76,6 +90,8 @@ int main(int argc, char* argv[]) {
         return 0;
     case Start::BadUsage:
         return 2;
+    case Start::WriteFailed:
+        return 1;
     case Start::Run:
         break;
     }

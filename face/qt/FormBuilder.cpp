@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "face/qt/LampPictures.h"
@@ -44,6 +46,9 @@ QPixmap builtInPicture(Picture picture) {
     }
     return {};
 }
+
+// A picture box's sunken border, in pixels at the design's size.
+constexpr int SunkenBorder = 2;
 
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     if (!colour.isValid()) {
@@ -94,9 +99,9 @@ private:
 
 } // namespace
 
-QFont FormBuilder::fontOf(const Font& font) {
+QFont FormBuilder::fontOf(const Font& font, Zoom zoom) {
     QFont qfont(toQString(font.face));
-    qfont.setPointSizeF(font.points);
+    qfont.setPointSizeF(font.points * zoom.Percent() / Zoom::Normal);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
     qfont.setUnderline(font.underline);
@@ -132,7 +137,6 @@ QList<QAction*> FormBuilder::menuActions(const WindowDesign& design, QObject& pa
 FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Activate& activate) {
     window.setObjectName(toQString(design.name));
     window.setWindowTitle(toQString(design.caption));
-    window.setFont(fontOf(design.font));
     window.resize(twipsRect(design.placement).size());
     const QColor background = colourOf(design.background);
     if (background.isValid()) {
@@ -167,6 +171,48 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
     }
     window.addActions(menuActions(design, window, activate));
     connectDialogKeys(design, window);
+    place(design, window, Zoom());
+}
+
+void FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
+    window.setFont(fontOf(design.font, zoom));
+    QRect extent;
+    std::vector<std::pair<const Control*, QWidget*>> marks;
+    for (const Control& control : design.controls) {
+        auto* widget = window.findChild<QWidget*>(toQString(control.name), Qt::FindDirectChildrenOnly);
+        if (widget == nullptr) {
+            continue;
+        }
+        placeControl(control, *widget, zoom);
+        if (control.markOver) {
+            marks.emplace_back(&control, widget);
+        } else {
+            extent |= widget->geometry();
+        }
+    }
+    // After the rest: a mark goes by the font and place of the control it marks.
+    for (const auto& [control, widget] : marks) {
+        const Control& marked = design.ControlNamed(control->markOver->control);
+        const auto* target = window.findChild<QWidget*>(toQString(marked.name), Qt::FindDirectChildrenOnly);
+        if (target == nullptr) {
+            continue;
+        }
+        const QString text = toQString(marked.text);
+        const int character = std::clamp(control->markOver->character, 0, static_cast<int>(text.size()) - 1);
+        const QFontMetricsF digits(target->font());
+        const qreal centre = target->x() + target->contentsRect().left() +
+                             digits.horizontalAdvance(text.left(character)) +
+                             digits.horizontalAdvance(text.mid(character, 1)) / 2;
+        const qreal width = QFontMetricsF(widget->font()).horizontalAdvance(toQString(control->text));
+        // One pixel to spare on the right, so that rounding never wraps or clips the mark.
+        widget->setGeometry(static_cast<int>(std::lround(centre - width / 2)), widget->y(),
+                            static_cast<int>(std::ceil(width)) + 1, widget->height());
+        extent |= widget->geometry();
+    }
+    // The room the controls need, with the same margin right and below as left and above: a
+    // window shown smaller scrolls rather than cut them off.
+    window.setMinimumSize(std::max(extent.right() + 1 + std::max(extent.left(), 0), 0),
+                          std::max(extent.bottom() + 1 + std::max(extent.top(), 0), 0));
 }
 
 void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window) const {
@@ -186,19 +232,14 @@ void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window)
 }
 
 QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activate& activate) const {
-    const QRect rect = twipsRect(control.rect);
     const QColor text = colourOf(control.textColour);
     const QColor background = colourOf(control.background);
 
     switch (control.kind) {
     case ControlKind::PushButton: {
         auto* button = new QPushButton(toQString(control.text), &window);
-        button->setGeometry(rect);
         button->setAutoDefault(control.isDefault);
         button->setDefault(control.isDefault);
-        if (control.font) {
-            button->setFont(fontOf(*control.font));
-        }
         if (!control.command.IsNone()) {
             QObject::connect(button, &QPushButton::clicked, button,
                              [activate, command = control.command] { activate(command); });
@@ -206,31 +247,20 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activ
         return button;
     }
     case ControlKind::Line: {
-        // A line of the given width from its first end point to its second, drawn inside those bounds.
         auto* line = new QWidget(&window);
-        const int width = twipsToPixels(control.rect.width);
-        const int height = twipsToPixels(control.rect.height);
-        line->setGeometry(rect.left(), rect.top(), std::max(width, control.lineWidth),
-                          std::max(height, control.lineWidth));
         setColour(*line, QPalette::Window, text);
         line->setAutoFillBackground(true);
         return line;
     }
     case ControlKind::Picture: {
         auto* picture = new QLabel(&window);
-        picture->setGeometry(rect);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (control.sunken) {
             picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            picture->setLineWidth(2);
         }
         if (background.isValid()) {
             setColour(*picture, QPalette::Window, background);
             picture->setAutoFillBackground(true);
-        }
-        picture->setPixmap(builtInPicture(control.picture));
-        if (control.autoSize) {
-            picture->adjustSize();
         }
         return picture;
     }
@@ -238,15 +268,8 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activ
         auto* link = new LinkLabel(&window);
         QObject::connect(link, &LinkLabel::activated, link,
                          [activate, command = control.command] { activate(command); });
-        link->setGeometry(rect);
-        if (control.font) {
-            link->setFont(fontOf(*control.font));
-        }
         setColour(*link, QPalette::WindowText, text);
         link->setText(toQString(control.text));
-        if (control.autoSize) {
-            link->adjustSize();
-        }
         link->setFocusPolicy(control.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
         return link;
     }
@@ -257,19 +280,51 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activ
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(alignmentOf(control.alignment));
-    label->setGeometry(rect);
-    if (control.font) {
-        label->setFont(fontOf(*control.font));
-    }
     setColour(*label, QPalette::WindowText, text);
     if (background.isValid()) {
         setColour(*label, QPalette::Window, background);
     }
     label->setAutoFillBackground(true);
-    if (control.autoSize) {
-        label->adjustSize();
-    } else {
-        growToFit(*label);
-    }
     return label;
+}
+
+void FormBuilder::placeControl(const Control& control, QWidget& widget, Zoom zoom) {
+    const QRect rect = twipsRect(control.rect, zoom);
+    if (control.font) {
+        widget.setFont(fontOf(*control.font, zoom));
+    }
+    switch (control.kind) {
+    case ControlKind::PushButton:
+        widget.setGeometry(rect);
+        return;
+    case ControlKind::Line: {
+        // A line of the given width from its first end point to its second, drawn inside those bounds.
+        const int lineWidth = zoom.Scale(control.lineWidth);
+        widget.setGeometry(rect.left(), rect.top(), std::max(rect.width(), lineWidth),
+                           std::max(rect.height(), lineWidth));
+        return;
+    }
+    case ControlKind::Picture: {
+        auto& picture = static_cast<QLabel&>(widget);
+        picture.setGeometry(rect);
+        if (control.sunken) {
+            picture.setLineWidth(zoom.Scale(SunkenBorder));
+        }
+        picture.setPixmap(LampPictures::zoomed(builtInPicture(control.picture), zoom));
+        if (control.autoSize) {
+            picture.adjustSize();
+        }
+        return;
+    }
+    case ControlKind::Link:
+    case ControlKind::Label:
+        break;
+    }
+    auto& label = static_cast<QLabel&>(widget);
+    label.setGeometry(rect);
+    if (control.autoSize) {
+        label.adjustSize();
+    } else if (control.kind == ControlKind::Label) {
+        growToFit(label);
+    }
 }

@@ -14,6 +14,7 @@
 
 #include "face/qt/QtText.h"
 #include "forms/Design.h"
+#include "forms/Zoom.h"
 
 class QAction;
 
@@ -39,12 +40,19 @@ public:
         return qobject_cast<Widget*>(m_controls.value(toQString(name)));
     }
 
-    static QFont fontOf(const Font& font);
+    // Sets the window's controls, found by their names, to the design's rectangles,
+    // fonts, lines and pictures at that zoom; places each mark over the character it
+    // marks, as measured in that control's font; and gives the window as its minimum
+    // the room its controls take. The builder does this once at the design's size.
+    static void place(const WindowDesign& design, QWidget& window, Zoom zoom);
+
+    static QFont fontOf(const Font& font, Zoom zoom = {});
     // The colour, or an invalid one for the control's default.
     static QColor colourOf(const Colour& colour);
 
 private:
     QWidget* build(const Control& control, QWidget& window, const Activate& activate) const;
+    static void placeControl(const Control& control, QWidget& widget, Zoom zoom);
     void connectDialogKeys(const WindowDesign& design, QWidget& window) const;
 
     QHash<QString, QWidget*> m_controls;

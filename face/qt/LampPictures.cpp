@@ -28,3 +28,13 @@ QPixmap LampPictures::pixmapOf(const BmpCorner& picture) {
 QPixmap LampPictures::builtIn(bool lit) {
     return pixmapOf(LampSource::BuiltIn(lit, 1 << 16, 1 << 16));
 }
+
+QPixmap LampPictures::zoomed(const QPixmap& picture, Zoom zoom) {
+    if (zoom.IsNormal() || picture.isNull()) {
+        return picture;
+    }
+    const Qt::TransformationMode mode =
+        zoom.Percent() % Zoom::Normal == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
+    return picture.scaled(zoom.Scale(picture.width()), zoom.Scale(picture.height()), Qt::IgnoreAspectRatio,
+                          mode);
+}

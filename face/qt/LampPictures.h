@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "forms/Zoom.h"
+
 struct BmpCorner;
 
 // The lamp pictures as Qt shows them. Where they come from, and what stands in
@@ -13,4 +15,6 @@ namespace LampPictures {
 QString applicationFolder();
 QPixmap pixmapOf(const BmpCorner& picture);
 QPixmap builtIn(bool lit);
+// The picture at the zoom: whole multiples keep their pixels sharp, other sizes are smoothed.
+QPixmap zoomed(const QPixmap& picture, Zoom zoom);
 } // namespace LampPictures

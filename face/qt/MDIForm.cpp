@@ -7,9 +7,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "face/qt/FormBuilder.h"
 #include "face/qt/LampPictures.h"
+#include "face/qt/ScrolledChild.h"
 #include "face/qt/Twips.h"
 #include "face/qt/frmAbout.h"
 #include "face/qt/frmHelp1.h"
@@ -53,9 +57,10 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     m_area->setBackground(FormBuilder::colourOf(design.background));
     // Dialog-like children keep their own size beside a maximized one.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    // A restored frame still shows a whole board.
-    m_area->setMinimumSize(twipsRect(ContentArea(DesignOf(ChildKind::Board))).size());
+    fitMinimumToScreen();
     setCentralWidget(m_area);
+    m_area->viewport()->installEventFilter(this);
+    addKeys();
 
     // The frame outlives what its own menu does: its commands run at once.
     m_frameMenu =
@@ -108,18 +113,27 @@ std::optional<ChildKind> MDIForm::kindOf(const QMdiSubWindow* sub) const {
 
 void MDIForm::OpenChild(ChildKind kind) {
     const WindowDesign& design = DesignOf(kind);
-    std::unique_ptr<QWidget> content = createContent(kind);
-    QWidget* widget = content.get();
-    QMdiSubWindow* sub = m_area->addSubWindow(content.release(), flagsOf(design.style));
-    sub->setWindowTitle(widget->windowTitle());
+    auto* child = new ScrolledChild(createContent(kind), design);
+    if (!m_zoom.IsNormal()) {
+        child->setZoom(m_zoom);
+    }
+    QMdiSubWindow* sub = m_area->addSubWindow(child, flagsOf(design.style));
+    sub->setWindowTitle(child->windowTitle());
     sub->installEventFilter(this);
+    child->viewport()->installEventFilter(this);
     // A child that destroys its own content takes its frame with it.
-    connect(widget, &QObject::destroyed, sub, &QObject::deleteLater);
+    connect(child->widget(), &QObject::destroyed, sub, &QObject::deleteLater);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this, kind](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized)) {
+                    m_rules.MinimizedByUser(kind);
+                }
+            });
     handleOf(kind) = sub;
 
     const QRect placement = twipsRect(design.placement);
     if (design.style == WindowStyle::FixedDialog) {
-        sub->setFixedSize(placement.size());
+        sizeDialog(*sub, design);
         sub->move(placement.topLeft());
         sub->show();
     } else {
@@ -142,7 +156,8 @@ void MDIForm::ActivateChild(ChildKind kind) {
         return;
     }
     m_area->setActiveSubWindow(sub);
-    if (QWidget* content = sub->widget()) {
+    if (auto* child = qobject_cast<ScrolledChild*>(sub->widget()); child != nullptr && child->widget() != nullptr) {
+        QWidget* content = child->widget();
         QWidget* last = content->focusWidget();
         (last != nullptr ? last : content)->setFocus();
     }
@@ -216,7 +231,19 @@ void MDIForm::showChromeOf(QMdiSubWindow* active) {
 
 // A close through the window system (the close box, its menu, Ctrl+W) goes
 // through the rules like the child's own Exit; the rules close the child.
+// Ctrl with the wheel over a child or the frame's empty area zooms.
 bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
+            const int steps = m_wheel.Add(wheel->angleDelta().y());
+            if (steps != 0) {
+                setZoom(m_zoom.Stepped(steps));
+            }
+            wheel->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::Close) {
         const std::optional<ChildKind> kind = kindOf(qobject_cast<QMdiSubWindow*>(watched));
         if (kind) {
@@ -246,4 +273,75 @@ void MDIForm::closeByUser(ChildKind kind) {
 
 void MDIForm::showActiveChrome() {
     showChromeOf(m_area->activeSubWindow());
+}
+
+void MDIForm::addKeys() {
+    const auto add = [this](const char* name, const QList<QKeySequence>& keys, auto run) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    add("zoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+        [this] { setZoom(m_zoom.In()); });
+    add("zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { setZoom(m_zoom.Out()); });
+    add("zoomNormal", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(Zoom()); });
+    // Both keys close a child, as on Windows. The window system's child already closes with its
+    // platform's keys: only the others are added, as two owners of a key would leave it to neither.
+    QList<QKeySequence> closeKeys;
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!QKeySequence::keyBindings(QKeySequence::Close).contains(keys)) {
+            closeKeys << keys;
+        }
+    }
+    add("closeChild", closeKeys, [this] {
+        if (const std::optional<ChildKind> kind = kindOf(m_area->activeSubWindow())) {
+            emit deferClose(*kind);
+        }
+    });
+    add("nextChild", {QKeySequence(Qt::CTRL | Qt::Key_F6)}, [this] { m_area->activateNextSubWindow(); });
+    add("previousChild", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6)},
+        [this] { m_area->activatePreviousSubWindow(); });
+}
+
+void MDIForm::setZoom(Zoom zoom) {
+    if (zoom == m_zoom) {
+        return;
+    }
+    m_zoom = zoom;
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (auto* child = qobject_cast<ScrolledChild*>(sub->widget())) {
+            child->setZoom(zoom);
+        }
+        const std::optional<ChildKind> kind = kindOf(sub);
+        if (kind && DesignOf(*kind).style == WindowStyle::FixedDialog) {
+            sizeDialog(*sub, DesignOf(*kind));
+        }
+    }
+}
+
+void MDIForm::sizeDialog(QMdiSubWindow& sub, const WindowDesign& design) const {
+    sub.setFixedSize(twipsRect(design.placement, m_zoom).size());
+}
+
+void MDIForm::fitMinimumToScreen() {
+    QSize wanted = twipsRect(ContentArea(DesignOf(ChildKind::Board))).size();
+    if (const QScreen* display = screen()) {
+        const QSize frameEdges = frameGeometry().size() - geometry().size();
+        const QSize room = display->availableGeometry().size() - frameEdges -
+                           QSize(0, menuBar()->sizeHint().height());
+        wanted = wanted.boundedTo(room).expandedTo(QSize(0, 0));
+    }
+    m_area->setMinimumSize(wanted);
+}
+
+// The window system tells the frame's edges and its screen only once it is shown.
+void MDIForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    fitMinimumToScreen();
+    if (!m_watchingScreen && windowHandle() != nullptr) {
+        m_watchingScreen = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitMinimumToScreen(); });
+    }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "forms/FrameRules.h"
+#include "forms/Zoom.h"
 #include "program/CommandDispatcher.h"
 #include "program/LampSource.h"
 
@@ -43,6 +44,8 @@ public:
     MDIForm& operator=(MDIForm&&) = delete;
 
     [[nodiscard]] QMdiArea* area() const { return m_area; }
+    // How large the child windows are drawn: Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel.
+    [[nodiscard]] Zoom zoom() const { return m_zoom; }
 
 signals:
     // Queued to the frame itself: what they ask for runs once the current event is over.
@@ -52,6 +55,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void OpenChild(ChildKind kind) override;
@@ -72,6 +76,12 @@ private:
     void runCommand(const Command& command);
     void closeByUser(ChildKind kind);
     void showActiveChrome();
+    // The frame's keys beyond its menu: zoom, closing the active child, going to the next one.
+    void addKeys();
+    void setZoom(Zoom zoom);
+    void sizeDialog(QMdiSubWindow& sub, const WindowDesign& design) const;
+    // A restored frame shows a whole board, but never asks for more room than the screen has.
+    void fitMinimumToScreen();
 
     Module1& m_module;
     Services& m_services;
@@ -84,4 +94,7 @@ private:
     QList<QAction*> m_frameMenu;
     // A maximized child's caption buttons, out of the menu bar while another child is active.
     std::array<QPointer<QWidget>, 2> m_parkedButtons;
+    Zoom m_zoom;
+    WheelSteps m_wheel;
+    bool m_watchingScreen = false;
 };

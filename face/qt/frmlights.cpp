@@ -59,11 +59,19 @@ void frmlights::SetAccessibleName(std::string_view control, std::string_view nam
 
 ControlSurface::Area frmlights::PictureArea(std::string_view control) const {
     const QSize size = m_form.get<QLabel>(control)->contentsRect().size();
-    return {size.width(), size.height()};
+    return {m_zoom.Unscale(size.width()), m_zoom.Unscale(size.height())};
 }
 
 void frmlights::ShowPicture(std::string_view control, const BmpCorner& picture) {
-    m_form.get<QLabel>(control)->setPixmap(LampPictures::pixmapOf(picture));
+    m_form.get<QLabel>(control)->setPixmap(LampPictures::zoomed(LampPictures::pixmapOf(picture), m_zoom));
+}
+
+void frmlights::followZoom(Zoom zoom) {
+    m_zoom = zoom;
+    const BoardState& state = m_module.State();
+    for (int n = 1; n <= SwitchCount; ++n) {
+        m_presenter.SetLamp(n, state.SwitchState.at(static_cast<std::size_t>(n - 1)));
+    }
 }
 
 // Left and Right move to the switch button that stands beside the focused one

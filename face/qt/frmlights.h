@@ -6,6 +6,7 @@
 
 #include "board/BoardView.h"
 #include "face/qt/FormBuilder.h"
+#include "face/qt/ScrolledChild.h"
 #include "program/BoardPresenter.h"
 
 class LampSource;
@@ -16,7 +17,7 @@ class Module1;
 // open; what its controls show, and what a screen reader hears of them, is
 // decided once for every face by BoardPresenter, and what a click does by the
 // design's commands. The board's state lives in the module, never in the widgets.
-class frmlights : public QWidget, public BoardView, private ControlSurface {
+class frmlights : public QWidget, public BoardView, public ZoomFollower, private ControlSurface {
     Q_OBJECT
 
 public:
@@ -32,6 +33,8 @@ public:
     void SetSwitchCaption(int n, std::string_view text) override;
     void SetLamp(int n, bool lit) override;
     void SetReadoutText(Readout readout, std::string_view text) override;
+    // Reads every lamp's file again for its box at the zoom.
+    void followZoom(Zoom zoom) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,4 +51,6 @@ private:
     // The switch each switch button toggles, for the arrow keys.
     QHash<QObject*, int> m_switchOf;
     QHash<int, QWidget*> m_switchButton;
+    // A lamp file's corner is read for the box at the design's size, then drawn at this zoom.
+    Zoom m_zoom;
 };

@@ -1,26 +1,43 @@
 # SPDX-License-Identifier: MIT
-# Runs the program with command-line options that must be answered without any display:
-# cmake -DPROGRAM=path -P CommandLine.cmake
-set(ENV{DISPLAY} "")
-set(ENV{WAYLAND_DISPLAY} "")
-set(ENV{QT_QPA_PLATFORM} "")
+# Runs the program where no window can be opened: the command-line options are answered without any
+# display, and an answer that cannot be written is a failure. cmake -DPROGRAM=path -P CommandLine.cmake
+foreach(variable DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE)
+    unset(ENV{${variable}})
+endforeach()
 
-function(expect arguments code output_pattern error_pattern)
-    execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE result OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err TIMEOUT 10)
+# Runs the program with the environment settings (NAME=VALUE, as cmake -E env takes them) and the
+# arguments; its standard output goes to output_file, or is read when that is empty.
+function(run environment arguments output_file code output_pattern error_pattern)
+    set(out "")
+    set(into OUTPUT_VARIABLE out)
+    if(output_file)
+        set(into OUTPUT_FILE ${output_file})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${PROGRAM} ${arguments}
+                    RESULT_VARIABLE result ${into} ERROR_VARIABLE err TIMEOUT 10)
+    set(what "'${arguments}' (${environment})")
     if(NOT result EQUAL code)
-        message(FATAL_ERROR "'${arguments}': status ${result}, not ${code}\n${out}${err}")
+        message(FATAL_ERROR "${what}: status ${result}, not ${code}\n${out}${err}")
     endif()
     if(NOT out MATCHES "${output_pattern}")
-        message(FATAL_ERROR "'${arguments}': output\n${out}\ndoes not match ${output_pattern}")
+        message(FATAL_ERROR "${what}: output\n${out}\ndoes not match ${output_pattern}")
     endif()
     if(NOT err MATCHES "${error_pattern}")
-        message(FATAL_ERROR "'${arguments}': error output\n${err}\ndoes not match ${error_pattern}")
+        message(FATAL_ERROR "${what}: error output\n${err}\ndoes not match ${error_pattern}")
     endif()
-    message(STATUS "'${arguments}': status ${result} as expected")
+    message(STATUS "${what}: status ${result} as expected")
+endfunction()
+
+function(expect arguments code output_pattern error_pattern)
+    run("" "${arguments}" "" ${code} "${output_pattern}" "${error_pattern}")
 endfunction()
 
 expect("--version" 0 "^tavolin 2\\.0\\.0\n$" "^$")
 expect("--help" 0 "^Usage: tavolin \\[--help\\] \\[--version\\]\n.*--version" "^$")
 expect("--bogus" 2 "^$" "^tavolin: Unknown option 'bogus'\\.\nTry 'tavolin --help'\\.\n$")
 expect("stray" 2 "^$" "unexpected argument 'stray'")
+
+# An answer written to a full disk.
+foreach(option --version --help)
+    run("" "${option}" /dev/full 1 "^$" "^tavolin: cannot write to the standard output: [^\n]+\n$")
+endforeach()

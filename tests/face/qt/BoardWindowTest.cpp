@@ -127,10 +127,7 @@ void BoardWindowTest::opensWithTheDesign_data() {
                                           << "32" << QRect(184, 16, 25, 17);
     QTest::newRow("mark above switch 8") << "Label12"
                                          << "8" << QRect(440, 120, 17, 17);
-    QTest::newRow("digit mark 32") << "Label5"
-                                   << "32" << QRect(256, 256, 41, 17);
-    QTest::newRow("digit mark 8") << "Label2"
-                                  << "8" << QRect(592, 256, 17, 17);
+    // The marks over the binary readout's digits go by the font: ZoomTest measures them.
 }
 
 void BoardWindowTest::opensWithTheDesign() {

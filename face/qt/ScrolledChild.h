@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QScrollArea>
+
+#include <memory>
+
+#include "forms/Design.h"
+#include "forms/Zoom.h"
+
+// A child window whose content draws more than its design's controls at a zoom
+// (the board's lamps come from files) redraws it when told.
+class ZoomFollower {
+public:
+    virtual ~ZoomFollower() = default;
+    virtual void followZoom(Zoom zoom) = 0;
+
+protected:
+    ZoomFollower() = default;
+    ZoomFollower(const ZoomFollower&) = default;
+    ZoomFollower& operator=(const ZoomFollower&) = default;
+    ZoomFollower(ZoomFollower&&) = default;
+    ZoomFollower& operator=(ZoomFollower&&) = default;
+};
+
+// What the frame holds of a child window: its content built from the design,
+// shown whole when there is room and scrolled when there is not, with the
+// keyboard focus always in view. It carries the window's name and menu, so that
+// whoever looks for the window by its name finds it here.
+class ScrolledChild : public QScrollArea {
+    Q_OBJECT
+
+public:
+    ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesign& design, QWidget* parent = nullptr);
+
+    // Places the content's controls at the zoom.
+    void setZoom(Zoom zoom);
+    [[nodiscard]] Zoom zoom() const { return m_zoom; }
+
+private:
+    void showFocus(QWidget* focus);
+
+    const WindowDesign& m_design;
+    Zoom m_zoom;
+};

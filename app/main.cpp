@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/WindowSystem.h"
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/FormBuilder.h"
@@ -36,9 +37,14 @@ Start Answered(const QByteArray& program) {
     return Start::WriteFailed;
 }
 
+struct CommandLine {
+    Start start = Start::Run;
+    QString platform; // the window system asked for with -platform, if any
+};
+
 // Reads --help and --version before any window system is reached, so both work
 // without a display. Qt's own options (-platform, -style, ...) stay allowed.
-Start readCommandLine(int argc, char* argv[]) {
+CommandLine readCommandLine(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -69,23 +75,24 @@ Start readCommandLine(int argc, char* argv[]) {
                 : parser.errorText();
         std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.constData(), qUtf8Printable(problem),
                      program.constData());
-        return Start::BadUsage;
+        return {Start::BadUsage, {}};
     }
     if (parser.isSet(help)) {
         std::fputs(AppInfo::UsageText().c_str(), stdout);
-        return Answered(program);
+        return {Answered(program), {}};
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", program.constData(), AppInfo::VersionText().c_str());
-        return Answered(program);
+        return {Answered(program), {}};
     }
-    return Start::Run;
+    return {Start::Run, parser.value(QStringLiteral("platform"))};
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    switch (readCommandLine(argc, argv)) {
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    switch (commandLine.start) {
     case Start::Done:
         return 0;
     case Start::BadUsage:
@@ -96,7 +103,7 @@ int main(int argc, char* argv[]) {
         break;
     }
 
-    QApplication app(argc, argv);
+    const auto app = OpenWindowSystem(argc, argv, commandLine.platform);
     const QString title = toQString(AppInfo::Title());
     QApplication::setApplicationName(title);
     QApplication::setApplicationVersion(QString::fromStdString(AppInfo::VersionText()));

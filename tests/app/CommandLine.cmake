@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Runs the program where no window can be opened: the command-line options are answered without any
-# display, and an answer that cannot be written is a failure. cmake -DPROGRAM=path -P CommandLine.cmake
+# display, a start without one ends with one line that says so, and an answer that cannot be written
+# is a failure. cmake -DPROGRAM=path -P CommandLine.cmake
 foreach(variable DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE)
     unset(ENV{${variable}})
 endforeach()
@@ -41,3 +42,17 @@ expect("stray" 2 "^$" "unexpected argument 'stray'")
 foreach(option --version --help)
     run("" "${option}" /dev/full 1 "^$" "^tavolin: cannot write to the standard output: [^\n]+\n$")
 endforeach()
+
+# A start with no display to reach: no window, no abort, one line that names the display.
+set(no_window "^tavolin: cannot open a window: ")
+run("" "" "" 1 "^$" "${no_window}no display is set\n$")
+run("DISPLAY=" "" "" 1 "^$" "${no_window}no display is set\n$")
+# A display number no X server here listens on.
+foreach(number RANGE 4242 4342)
+    if(NOT EXISTS /tmp/.X11-unix/X${number})
+        set(free ":${number}")
+        break()
+    endif()
+endforeach()
+run("DISPLAY=${free}" "" "" 1 "^$" "${no_window}no display \"${free}\" could be reached\n$")
+run("DISPLAY=no display::at all" "" "" 1 "^$" "${no_window}no display \"no display::at all\" could be reached\n$")

@@ -171,15 +171,24 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
     }
     window.addActions(menuActions(design, window, activate));
     connectDialogKeys(design, window);
-    place(design, window, Zoom());
+    placeAll(design, window, Zoom(), m_controls);
 }
 
 void FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
+    QHash<QString, QWidget*> controls;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls.insert(child->objectName(), child);
+    }
+    placeAll(design, window, zoom, controls);
+}
+
+void FormBuilder::placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
+                           const QHash<QString, QWidget*>& controls) {
     window.setFont(fontOf(design.font, zoom));
     QRect extent;
     std::vector<std::pair<const Control*, QWidget*>> marks;
     for (const Control& control : design.controls) {
-        auto* widget = window.findChild<QWidget*>(toQString(control.name), Qt::FindDirectChildrenOnly);
+        QWidget* widget = controls.value(toQString(control.name));
         if (widget == nullptr) {
             continue;
         }
@@ -193,7 +202,7 @@ void FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) 
     // After the rest: a mark goes by the font and place of the control it marks.
     for (const auto& [control, widget] : marks) {
         const Control& marked = design.ControlNamed(control->markOver->control);
-        const auto* target = window.findChild<QWidget*>(toQString(marked.name), Qt::FindDirectChildrenOnly);
+        const QWidget* target = controls.value(toQString(marked.name));
         if (target == nullptr) {
             continue;
         }

@@ -52,6 +52,8 @@ public:
 
 private:
     QWidget* build(const Control& control, QWidget& window, const Activate& activate) const;
+    static void placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
+                         const QHash<QString, QWidget*>& controls);
     static void placeControl(const Control& control, QWidget& widget, Zoom zoom);
     void connectDialogKeys(const WindowDesign& design, QWidget& window) const;
 

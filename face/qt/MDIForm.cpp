@@ -156,7 +156,8 @@ void MDIForm::ActivateChild(ChildKind kind) {
         return;
     }
     m_area->setActiveSubWindow(sub);
-    if (auto* child = qobject_cast<ScrolledChild*>(sub->widget()); child != nullptr && child->widget() != nullptr) {
+    if (auto* child = qobject_cast<ScrolledChild*>(sub->widget());
+        child != nullptr && child->widget() != nullptr) {
         QWidget* content = child->widget();
         QWidget* last = content->focusWidget();
         (last != nullptr ? last : content)->setFocus();
@@ -290,7 +291,8 @@ void MDIForm::addKeys() {
     // Both keys close a child, as on Windows. The window system's child already closes with its
     // platform's keys: only the others are added, as two owners of a key would leave it to neither.
     QList<QKeySequence> closeKeys;
-    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
         if (!QKeySequence::keyBindings(QKeySequence::Close).contains(keys)) {
             closeKeys << keys;
         }
@@ -329,8 +331,8 @@ void MDIForm::fitMinimumToScreen() {
     QSize wanted = twipsRect(ContentArea(DesignOf(ChildKind::Board))).size();
     if (const QScreen* display = screen()) {
         const QSize frameEdges = frameGeometry().size() - geometry().size();
-        const QSize room = display->availableGeometry().size() - frameEdges -
-                           QSize(0, menuBar()->sizeHint().height());
+        const QSize room =
+            display->availableGeometry().size() - frameEdges - QSize(0, menuBar()->sizeHint().height());
         wanted = wanted.boundedTo(room).expandedTo(QSize(0, 0));
     }
     m_area->setMinimumSize(wanted);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "program/BoardPresenter.h"
 
+#include <cstddef>
 #include <string>
 
+#include "board/BoardState.h"
+#include "forms/BoardSpeech.h"
+#include "forms/Command.h"
 #include "forms/Language.h"
 #include "program/LampSource.h"
 
@@ -26,5 +30,27 @@ void BoardPresenter::SetLamp(int n, bool lit) {
 }
 
 void BoardPresenter::SetReadoutText(Readout readout, std::string_view text) {
-    m_surface.SetControlText(BoardForm::ReadoutName(readout), m_phrases.BoardText(text));
+    const std::string_view label = BoardForm::ReadoutName(readout);
+    const std::string_view shown = m_phrases.BoardText(text);
+    m_surface.SetControlText(label, shown);
+    m_surface.SetAccessibleName(label, BoardForm::ReadoutAccessibleName(readout, shown));
+}
+
+void BoardPresenter::AnnounceResult(const Command& command, const BoardState& board) {
+    switch (command.kind) {
+    case Command::Kind::ToggleSwitch: {
+        const int n = command.switchNumber;
+        m_surface.Announce(BoardForm::SwitchAnnouncement(
+            n, board.SwitchState.at(static_cast<std::size_t>(n - 1)), board.BoardTotal));
+        break;
+    }
+    case Command::Kind::ClearBoard:
+        m_surface.Announce(BoardForm::ClearAnnouncement());
+        break;
+    case Command::Kind::None:
+    case Command::Kind::StartSysInfo:
+    case Command::Kind::OpenLink:
+    case Command::Kind::Frame:
+        break;
+    }
 }

@@ -7,6 +7,8 @@
 #include "forms/Forms.h"
 
 struct BmpCorner;
+struct BoardState;
+struct Command;
 class LampSource;
 
 // What a window offers to be shown through: its controls, by their designed names.
@@ -17,6 +19,8 @@ public:
     virtual void SetControlText(std::string_view control, std::string_view text) = 0;
     // What a screen reader says of the control.
     virtual void SetAccessibleName(std::string_view control, std::string_view name) = 0;
+    // Has a screen reader say the text at once, wherever the keyboard focus is.
+    virtual void Announce(std::string_view text) = 0;
     // The room inside a picture box's border, in the face's pixels.
     struct Area {
         int width = 0;
@@ -38,6 +42,10 @@ public:
     void SetSwitchCaption(int n, std::string_view text) override;
     void SetLamp(int n, bool lit) override;
     void SetReadoutText(Readout readout, std::string_view text) override;
+
+    // Once a command from the board window has run, tells a screen reader in one
+    // sentence what it did to the board: "Switch 5 on. Decimal value 16".
+    void AnnounceResult(const Command& command, const BoardState& board);
 
 private:
     ControlSurface& m_surface;

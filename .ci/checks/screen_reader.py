@@ -19,8 +19,8 @@ FRAME = "Binary Numbers"
 SWITCH_OFF = "Switch 5, weight 16, off"
 SWITCH_ON = "Switch 5, weight 16, on"
 WEIGHT = "2^4 = 16"
-DECIMAL = " 16"
-BINARY = "00000000000000000000000000010000"
+DECIMAL = "Decimal value 16"
+BINARY = "Binary value 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 1, 0 0 0 0"
 HELP_LINK_END = "/qev/educat.php"
 
 

@@ -338,7 +338,13 @@ void MDIForm::fitMinimumToScreen() {
     m_area->setMinimumSize(wanted);
 }
 
-// The window system tells the frame's edges and its screen only once it is shown.
+// The window system tells the frame's edges and its screen only once it is shown,
+// and the edges may come later still, as the frame moves into them.
+void MDIForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    fitMinimumToScreen();
+}
+
 void MDIForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fitMinimumToScreen();

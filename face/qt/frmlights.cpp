@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "board/Module1.h"
+#include "face/qt/Announcer.h"
 #include "face/qt/LampPictures.h"
 #include "forms/Forms.h"
 
@@ -13,14 +14,22 @@ frmlights::frmlights(Module1& module, LampSource& lamps, const FormBuilder::Acti
                      QWidget* parent)
     : QWidget(parent)
     , m_module(module)
-    , m_form(DesignOf(ChildKind::Board), *this, activate)
-    , m_presenter(*this, lamps) {
+    , m_form(DesignOf(ChildKind::Board), *this,
+             [this, activate](const Command& command) {
+                 activate(command);
+                 m_presenter.AnnounceResult(command, m_module.State());
+             })
+    , m_presenter(*this, lamps)
+    , m_announcer(new Announcer(this)) {
     for (const Control& control : DesignOf(ChildKind::Board).controls) {
         if (control.command.kind == Command::Kind::ToggleSwitch) {
             auto* button = m_form.get<QPushButton>(control.name);
-            button->installEventFilter(this);
             m_switchOf.insert(button, control.command.switchNumber);
             m_switchButton.insert(control.command.switchNumber, button);
+        }
+        if (control.command.kind == Command::Kind::ToggleSwitch ||
+            control.command.kind == Command::Kind::ClearBoard) {
+            m_form.get<QPushButton>(control.name)->installEventFilter(this);
         }
     }
     // The window's load.
@@ -57,6 +66,10 @@ void frmlights::SetAccessibleName(std::string_view control, std::string_view nam
     m_form.get<QWidget>(control)->setAccessibleName(toQString(name));
 }
 
+void frmlights::Announce(std::string_view text) {
+    m_announcer->announce(toQString(text));
+}
+
 ControlSurface::Area frmlights::PictureArea(std::string_view control) const {
     const QSize size = m_form.get<QLabel>(control)->contentsRect().size();
     return {m_zoom.Unscale(size.width()), m_zoom.Unscale(size.height())};
@@ -75,10 +88,18 @@ void frmlights::followZoom(Zoom zoom) {
 }
 
 // Left and Right move to the switch button that stands beside the focused one
-// in its row.
+// in its row. Enter presses the focused switch or Clear, as Space does (and as
+// Enter does on Windows).
 bool frmlights::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() | Qt::KeypadModifier) == Qt::KeypadModifier) {
+            if (!key->isAutoRepeat()) {
+                static_cast<QPushButton*>(watched)->click();
+            }
+            return true;
+        }
         const int n = m_switchOf.value(watched);
         if (n > 0 && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) &&
             key->modifiers() == Qt::NoModifier) {

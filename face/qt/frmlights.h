@@ -9,6 +9,7 @@
 #include "face/qt/ScrolledChild.h"
 #include "program/BoardPresenter.h"
 
+class Announcer;
 class LampSource;
 class Module1;
 
@@ -42,12 +43,14 @@ protected:
 private:
     void SetControlText(std::string_view control, std::string_view text) override;
     void SetAccessibleName(std::string_view control, std::string_view name) override;
+    void Announce(std::string_view text) override;
     [[nodiscard]] Area PictureArea(std::string_view control) const override;
     void ShowPicture(std::string_view control, const BmpCorner& picture) override;
 
     Module1& m_module;
     FormBuilder m_form;
     BoardPresenter m_presenter;
+    Announcer* m_announcer;
     // The switch each switch button toggles, for the arrow keys.
     QHash<QObject*, int> m_switchOf;
     QHash<int, QWidget*> m_switchButton;

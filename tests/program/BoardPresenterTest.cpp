@@ -10,6 +10,7 @@
 #include "board/Module1.h"
 #include "program/BoardPresenter.h"
 #include "program/LampSource.h"
+#include "tests/common/CommandHarness.h"
 #include "tests/common/LanguageScope.h"
 
 namespace {
@@ -23,6 +24,7 @@ public:
     void SetAccessibleName(std::string_view control, std::string_view name) override {
         names[std::string(control)] = name;
     }
+    void Announce(std::string_view text) override { announcements.emplace_back(text); }
     [[nodiscard]] Area PictureArea(std::string_view /*control*/) const override { return area; }
     void ShowPicture(std::string_view control, const BmpCorner& picture) override {
         pictures[std::string(control)] = picture;
@@ -32,6 +34,7 @@ public:
     std::map<std::string, std::string> texts;
     std::map<std::string, std::string> names;
     std::map<std::string, BmpCorner> pictures;
+    std::vector<std::string> announcements;
 };
 
 struct Board {
@@ -56,6 +59,8 @@ TEST(BoardPresenterTest, ASwitchShowsItsCaptionLampReadoutsAndWhatAScreenReaderH
     EXPECT_EQ(board.surface.texts.at("Label8"), " 16");
     EXPECT_EQ(board.surface.texts.at("Label14"), "10");
     EXPECT_EQ(board.surface.texts.at("Label15"), "20");
+    EXPECT_EQ(board.surface.names.at("Label8"), "Decimal value 16");
+    EXPECT_EQ(board.surface.names.at("Label14"), "Hexadecimal value 1 0");
     const BmpCorner& lit = board.surface.pictures.at("Picture5");
     EXPECT_EQ(lit.width, 19);
     EXPECT_EQ(lit.pixels, LampSource::BuiltIn(true, 25, 25).pixels);
@@ -64,6 +69,51 @@ TEST(BoardPresenterTest, ASwitchShowsItsCaptionLampReadoutsAndWhatAScreenReaderH
     EXPECT_EQ(board.surface.names.at("Picture5"), "Lamp 5, dark");
     EXPECT_TRUE(board.diagnostics.empty());
 }
+
+struct CommandCase {
+    const char* name;
+    std::vector<Command> before;
+    Command command;
+    std::vector<std::string> announced;
+};
+
+class BoardPresenterAnnounceTest : public testing::TestWithParam<CommandCase> {};
+
+// What a command did, told once it has run; a command that leaves the board alone tells nothing.
+TEST_P(BoardPresenterAnnounceTest, TellsWhatACommandDidToTheBoard) {
+    const CommandCase& c = GetParam();
+    CommandHarness program;
+    std::vector<std::string> diagnostics;
+    LampSource lamps{TAVOLIN_ASSETS,
+                     [&diagnostics](const std::string& line) { diagnostics.push_back(line); }};
+    RecordingSurface surface;
+    BoardPresenter presenter{surface, lamps};
+    program.module.SetView(&presenter);
+    program.module.ResetBoard();
+    for (const Command& command : c.before) {
+        program.activate(command);
+    }
+    program.activate(c.command);
+    presenter.AnnounceResult(c.command, program.module.State());
+    EXPECT_EQ(surface.announcements, c.announced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, BoardPresenterAnnounceTest,
+    testing::Values(CommandCase{"SwitchOn", {}, Command::Toggle(5), {"Switch 5 on. Decimal value 16"}},
+                    CommandCase{"SwitchOffLeavesTheOthers",
+                                {Command::Toggle(5), Command::Toggle(6)},
+                                Command::Toggle(5),
+                                {"Switch 5 off. Decimal value 32"}},
+                    CommandCase{
+                        "TopSwitch", {}, Command::Toggle(32), {"Switch 32 on. Decimal value 2147483648"}},
+                    CommandCase{"Clear",
+                                {Command::Toggle(1), Command::Toggle(9)},
+                                Command::Clear(),
+                                {"All switches off. Decimal value 0"}},
+                    CommandCase{"LinkTellsNothing", {}, Command::Link("http://example.org/"), {}},
+                    CommandCase{"FrameActionTellsNothing", {}, Command::Frame(FrameAction::Help), {}}),
+    [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
 // A board made while another language is current speaks it; the readouts' digits stay.
 TEST(BoardPresenterTest, SpeaksTheLanguageCurrentWhenItWasMade) {

@@ -346,7 +346,7 @@ void BoardWindowTest::screenReaderHearsNumberWeightAndState() {
     QCOMPARE(board.button(5)->text(), QStringLiteral("On"));
 
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(board.label("Label8"));
-    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral(" 16"));
+    QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Decimal value 16"));
 }
 
 void BoardWindowTest::tooltipsGiveTheWeight_data() {

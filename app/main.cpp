@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include "face/qt/FormBuilder.h"
 #include "face/qt/MDIForm.h"
 #include "face/qt/MenuHighlight.h"
+#include "face/qt/ProgramIcon.h"
 #include "face/qt/QuitOnTerminate.h"
 #include "forms/Forms.h"
 #include "forms/MakerInfo.h"
@@ -108,11 +108,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(title);
     QApplication::setApplicationVersion(QString::fromStdString(AppInfo::VersionText()));
     QApplication::setDesktopFileName(QString::fromUtf8(MakerInfo::AppId));
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/tavolin-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
+    installProgramIcon();
     installFontSubstitutes();
     installMenuHighlight();
     QuitOnTerminate quitOnTerminate;
@@ -125,6 +121,7 @@ int main(int argc, char* argv[]) {
 
     Module1 board;
     MDIForm frame(board, services);
+    completeProgramIcon(frame);
     frame.showMaximized();
     return QApplication::exec();
 }

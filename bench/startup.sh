@@ -1,32 +1,48 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Start-up to the first painted frame, and peak memory (VmHWM) at that moment,
-# of the program beside an empty Qt main window, under a virtual display.
-# Usage: bench/startup.sh [RUNS]   (after a build of the default preset)
+# Start-up of the program to its first painted frame beside the yardstick, an empty
+# Qt main window with a menu bar of four commands (EmptyWindow.cpp), under a virtual
+# display. A probe preloaded into each (FirstFrameProbe.cpp) reports the time from
+# launch to the first painted frame, the peak memory (VmHWM) then, and the processor
+# time used so far, which moves less than the elapsed time on a busy machine. The two
+# programs take turns, so that a change in the machine's load falls on both alike;
+# each figure is the median of RUNS runs (default 15).
+#
+# Usage: bench/startup.sh [RUNS]
+#   after: cmake --build build -j2 --target tavolin empty_window first_frame_probe
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
 probe=build/bench/libfirst_frame_probe.so
 for file in build/tavolin build/bench/empty_window "$probe"; do
-    [ -e "$file" ] || { echo "startup: $file is missing; build the default preset first"; exit 1; }
+    [ -e "$file" ] || { echo "startup: $file is missing; build the targets tavolin, empty_window and first_frame_probe"; exit 1; }
 done
 
+# The probe's lines: "first-frame-ms MS peak-kib KIB cpu-ms MS", one a run, tagged with the program.
+# shellcheck disable=SC2016 # the inner script expands its own arguments
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    probe=$(realpath "$1"); runs=$2
-    measure() { # program -> "median-ms median-kib"
-        local ms=() kib=() line
-        for _ in $(seq "$runs"); do
-            line=$(TAVOLIN_LAUNCH_NS=$(date +%s%N) LD_PRELOAD="$probe" "$1" 2>/dev/null)
-            ms+=("$(echo "$line" | awk "{print \$2}")")
-            kib+=("$(echo "$line" | awk "{print \$4}")")
+    probe=$(realpath "$1")
+    for _ in $(seq "$2"); do
+        for program in build/bench/empty_window build/tavolin; do
+            printf "%s " "$program"
+            TAVOLIN_LAUNCH_NS=$(date +%s%N) LD_PRELOAD="$probe" "$program" 2>/dev/null
         done
-        printf "%s %s\n" "$(printf "%s\n" "${ms[@]}" | sort -g | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}")" \
-                         "$(printf "%s\n" "${kib[@]}" | sort -g | awk "{a[NR]=\$1} END {print a[int((NR+1)/2)]}")"
+    done
+' startup "$probe" "$runs" | awk '
+    function median(list,    n, a, i, j, t) {
+        n = split(list, a, " ")
+        for (i = 2; i <= n; i++) for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+        return a[int((n + 1) / 2)]
     }
-    read -r empty_ms empty_kib < <(measure build/bench/empty_window)
-    read -r prog_ms prog_kib < <(measure build/tavolin)
-    printf "%-14s %10s %12s\n" "" "first frame" "peak memory"
-    printf "%-14s %8s ms %8s KiB\n" "empty window" "$empty_ms" "$empty_kib" "tavolin" "$prog_ms" "$prog_kib"
-    awk -v a="$prog_ms" -v b="$empty_ms" -v c="$prog_kib" -v d="$empty_kib" \
-        "BEGIN { printf \"ratios (goal <= 1.2): start-up %.2f, peak memory %.2f\\n\", a / b, c / d }"
-' startup "$probe" "$runs"
+    $2 == "first-frame-ms" { ms[$1] = ms[$1] " " $3; kib[$1] = kib[$1] " " $5; cpu[$1] = cpu[$1] " " $7 }
+    END {
+        e = "build/bench/empty_window"; p = "build/tavolin"
+        if (!(e in ms) || !(p in ms)) { print "startup: a program reported no first frame"; exit 1 }
+        em = median(ms[e]); pm = median(ms[p]); ek = median(kib[e]); pk = median(kib[p])
+        ec = median(cpu[e]); pc = median(cpu[p])
+        printf "%-14s %11s %12s %14s\n", "", "first frame", "peak memory", "processor time"
+        printf "%-14s %8.1f ms %8d KiB %11.1f ms\n", "empty window", em, ek, ec
+        printf "%-14s %8.1f ms %8d KiB %11.1f ms\n", "tavolin", pm, pk, pc
+        printf "ratios: start-up %.2f (goal <= 1.1), peak memory %.2f (goal <= 1.2), processor time %.2f\n",
+               pm / em, pk / ek, pc / ec
+    }'

@@ -34,6 +34,11 @@ public:
         if (icon < SP_TitleBarMenuButton || icon > SP_TitleBarContextHelpButton) {
             return QProxyStyle::standardIcon(icon, option, widget);
         }
+        // A child window's menu button shows the program's icon, as on Windows; Qt's
+        // own picture for it would be read for nothing when a child window opens.
+        if (icon == SP_TitleBarMenuButton && !QApplication::windowIcon().isNull()) {
+            return QApplication::windowIcon();
+        }
         QIcon& known = m_titleBarIcons[icon];
         if (known.isNull()) {
             known = QProxyStyle::standardIcon(icon, option, widget);

@@ -3,7 +3,8 @@
 """Uses a running Tavolin on a real desktop (a window manager under Xvfb) as a person would: the
 keyboard and the mouse through xdotool, and nothing else; what the program shows is read back
 through AT-SPI. Covers the menu from the keyboard, a child closed through the window system
-(Ctrl+W), a restored child, help's own menu, the frame restored, minimized and brought back.
+(Ctrl+W) and as on Windows (Ctrl+F4), a restored child, help's own menu, the frame restored,
+minimized and brought back.
 
 Usage, on the session bus and display the program runs on:  desktop_user.py PID
 Prints one line per check; exits 0 only when all passed.
@@ -106,6 +107,12 @@ def main():
         keys("space")
         run.expect("the board is within reach of the keyboard", "switch 1 to read off again",
                    lambda: focused(frame) == "Switch 1, weight 1, off")
+        # Ctrl+F4 closes a child as on Windows; the platform's own key here is Ctrl+W.
+        keys("alt", "Right", "Return")
+        run.wait_for("the help window", lambda: find(frame, pyatspi.ROLE_FRAME, HELP))
+        keys("ctrl+F4")
+        run.expect("Ctrl+F4 closes help too", "help to close and the board to have the focus",
+                   lambda: find(frame, pyatspi.ROLE_FRAME, HELP) is None and focused(frame) is not None)
 
         # Help again, then its control menu (the icon at the left end of the menu bar): Restore.
         keys("alt", "Right", "Return")

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Draws the program's frame with the board open and a few lamps lit, and saves
-// it as a PNG. Usage: board_screenshot FILE.png (scripts/screenshot.sh runs it
-// under a virtual display). The services are real but nothing here uses them.
+// it as a PNG. Usage: board_screenshot FILE.png [ZOOM] (scripts/screenshot.sh runs
+// it under a virtual display); ZOOM is a percentage that Ctrl+Plus reaches, 100 by
+// default. The services are real but nothing here uses them.
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSize>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
@@ -20,10 +23,11 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: board_screenshot FILE.png\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: board_screenshot FILE.png [ZOOM]\n");
         return 2;
     }
+    const int zoom = argc == 3 ? std::atoi(argv[2]) : Zoom::Normal;
     installFontSubstitutes();
     SystemServices system;
     QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle));
@@ -32,9 +36,13 @@ int main(int argc, char* argv[]) {
 
     Module1 board;
     MDIForm frame(board, services);
-    frame.resize(720, 620);
+    // Room for the whole board at the zoom, the frame's menu bar aside.
+    frame.resize(zoom == Zoom::Normal ? QSize(720, 620) : QSize(790, 580) * zoom / Zoom::Normal);
     frame.show();
     frame.findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
+    while (frame.zoom().Percent() < zoom && frame.zoom() != frame.zoom().In()) {
+        frame.findChild<QAction*>(QStringLiteral("zoomIn"))->trigger();
+    }
     // Below switch 32, so that every readout shows a number.
     for (const int n : {1, 3, 5, 12, 17, 24, 31}) {
         frame.findChild<QPushButton*>(QStringLiteral("Command%1").arg(n))->click();

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # The Windows setup program and the portable ZIP under Wine, in a throw-away prefix: a silent
 # install and what it puts where, the installed program started from its shortcut up to its Exit,
-# a second install over the first, a silent uninstall and what it leaves, a stray uninstaller, and
-# the ZIP unpacked into a folder whose path has blanks and non-ASCII letters.
+# a second install over the first, both refusing while the program runs, a silent uninstall and what
+# it leaves, an install that cannot copy its files, a stray uninstaller, and the ZIP unpacked into a
+# folder whose path has blanks and non-ASCII letters.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source packaging/windows/common.sh
@@ -96,16 +97,21 @@ registry_key() {
 # Every shortcut, file or folder named after Tavolin in the Start menus.
 start_menu_entries() { find "${start_menus[@]}" -ipath '*Start Menu*' -iname '*tavolin*' | sort; }
 
-# The uninstaller's QuietUninstallString, run as Windows would and waited for to the end of the copy
-# it hands over to.
+# The uninstaller's QuietUninstallString as the words of its command line, into the array quiet.
+registered_quiet_uninstall() {
+    local string
+    string=$(registry_key "$uninstall_key\\Tavolin" | sed -n 's/^QuietUninstallString REG_SZ //p')
+    [[ $string =~ ^\"([^\"]+)\"\ (.*)$ ]] || { echo "QuietUninstallString: '$string'"; return 1; }
+    read -ra quiet <<<"${BASH_REMATCH[2]}"
+    quiet=("${BASH_REMATCH[1]}" "${quiet[@]}")
+}
+
+# The uninstaller's QuietUninstallString, run as Windows would and waited for to the end of it and of
+# every program it starts.
 uninstall_quietly() {
-    local quiet
-    quiet=$(registry_key "$uninstall_key\\Tavolin" | sed -n 's/^QuietUninstallString REG_SZ //p')
-    [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]] || { echo "QuietUninstallString: '$quiet'"; return 1; }
-    local program=${BASH_REMATCH[1]} arguments
-    read -ra arguments <<<"${BASH_REMATCH[2]}"
-    drive_frame uninstall wine 'C:\drive-frame.exe' 'C:\result.txt' wait "$program" "${arguments[@]}" \
-        </dev/null >/dev/null 2>&1
+    local -a quiet
+    registered_quiet_uninstall || return 1
+    drive_frame uninstall wine 'C:\drive-frame.exe' 'C:\result.txt' wait "${quiet[@]}" </dev/null >/dev/null 2>&1
     [ "$(cat "$work/uninstall.txt")" = "exit: 0" ] || { cat "$work/uninstall.txt"; return 1; }
 }
 
@@ -146,8 +152,8 @@ Publisher REG_SZ $publisher
 URLInfoAbout REG_SZ $(tavolin_windows_setting TAVOLIN_MAKER_HOME_PAGE)
 DisplayIcon REG_SZ $folder\\tavolin.exe,0
 InstallLocation REG_SZ $folder
-UninstallString REG_SZ "$folder\\uninstall.exe"
-QuietUninstallString REG_SZ "$folder\\uninstall.exe" /S
+UninstallString REG_SZ "$folder\\uninstall.exe" _?=$folder
+QuietUninstallString REG_SZ "$folder\\uninstall.exe" /S _?=$folder
 EstimatedSize REG_DWORD (some)
 NoModify REG_DWORD 0x1
 NoRepair REG_DWORD 0x1
@@ -230,7 +236,11 @@ runs_meanwhile() {
 still_damaged() { [ ! -s "$unix_folder/red.bmp" ] || { echo "red.bmp was replaced"; return 1; }; }
 expect "a silent install ends with error level 3" runs_meanwhile busy-setup 3 'C:\setup.exe' /S
 expect "and replaced nothing" still_damaged
-expect "a silent uninstall ends" runs_meanwhile busy-uninstall 0 "$folder\\uninstall.exe" /S
+busy_uninstall() {
+    local -a quiet
+    registered_quiet_uninstall && runs_meanwhile busy-uninstall 3 "${quiet[@]}"
+}
+expect "the QuietUninstallString ends with error level 3" busy_uninstall
 installed_as_before() {
     still_damaged && [ "$(ls -A "$unix_folder" | tr '\n' ' ')" = "black.bmp red.bmp tavolin.exe uninstall.exe " ] &&
         has_one_shortcut >/dev/null && has_uninstall_entry >/dev/null
@@ -252,6 +262,23 @@ nothing_left() {
 }
 expect "nothing of Tavolin's left in Program Files, the Start menus or the registry" nothing_left
 expect "the other shortcut and uninstall entry stay" others_stay
+
+echo "-- a file where the folder should be"
+echo "not a folder" >"$unix_folder"
+cannot_install() {
+    local status=0
+    wine "$setup" /S </dev/null >"$work/setup.log" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || { echo "silent install ended with 0"; return 1; }
+    echo "    silent install ended with $status"
+}
+expect "a silent install ends with an error level" cannot_install
+no_entry_left() {
+    local left
+    left=$( (start_menu_entries; registry_key "$uninstall_key\\Tavolin") || true)
+    [ -z "$left" ] && [ "$(cat "$unix_folder")" = "not a folder" ] || { echo "left behind: $left"; return 1; }
+}
+expect "and makes no shortcut and no uninstall entry, and leaves the file alone" no_entry_left
+rm "$unix_folder"
 
 echo "-- a file of the user's in the folder"
 expect "silent install ends with 0" installs_silently

@@ -13,6 +13,11 @@ Target amd64-unicode
 ; The uninstaller takes away exactly what this installs: four files, one shortcut, the values of
 ; one uninstall entry and the then empty folder. A file of the user's in the folder stays, and so
 ; does the folder.
+;
+; Each ends with error level 0 only when it has done its work. The uninstall entry runs the
+; uninstaller in place (_?=), so that whoever runs it gets its error level: run without, NSIS runs a
+; copy of it from the temporary folder and ends at once with 0, whatever the copy then does. Run in
+; place, it cannot delete itself: a copy of it started with /AFTER does that once it has ended.
 
 !macro REQUIRE_DEFINE name
     !ifndef ${name}
@@ -28,6 +33,7 @@ Target amd64-unicode
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
+!include "FileFunc.nsh"
 
 !define PRODUCT "Tavolin"
 !define PROGRAM "tavolin.exe"
@@ -101,6 +107,18 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
     ${EndWhile}
 !macroend
 
+; Stops the install with error level 2, NSIS's own for an install the script stopped, when anything
+; since the last ClearErrors failed: nothing after it is done, so that no shortcut and no uninstall
+; entry stand for a program that is not there.
+!macro STOP_ON_ERRORS what
+    ${If} ${Errors}
+        DetailPrint "${what} failed."
+        MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} could not be installed: ${what} failed." /SD IDOK
+        SetErrorLevel 2
+        Abort "${what} failed."
+    ${EndIf}
+!macroend
+
 Function .onInit
     SetRegView 64
     !insertmacro WAIT_FOR_PROGRAM_END
@@ -110,15 +128,19 @@ Section "${PRODUCT}" SectionProgram
     SectionIn RO
     SetRegView 64
     SetShellVarContext all
+    ClearErrors
     SetOutPath "$INSTDIR"
+    !insertmacro STOP_ON_ERRORS "Creating the folder $INSTDIR"
     File "${FILES}\${PROGRAM}"
     File "${FILES}\red.bmp"
     File "${FILES}\black.bmp"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+    !insertmacro STOP_ON_ERRORS "Copying the files into $INSTDIR"
 
     ; The shortcut starts the program in its own folder, beside its lamp pictures.
     CreateShortCut "${SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" \
         "Learn the binary number system with 32 lamps"
+    !insertmacro STOP_ON_ERRORS "Making the Start menu shortcut"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -126,18 +148,41 @@ Section "${PRODUCT}" SectionProgram
     WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "${HOME_PAGE}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM},0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}" _?=$INSTDIR'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
     SectionGetSize ${SectionProgram} $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    !insertmacro STOP_ON_ERRORS "Writing the uninstall entry"
 SectionEnd
+
+; The copy started with /AFTER: waits, up to half a minute, until the uninstaller that started it has
+; ended, then deletes it and the folder if it is empty; goes itself with the next restart, as the copy
+; NSIS runs does.
+!macro REMOVE_UNINSTALLER
+    ${For} $2 1 300
+        Delete "$INSTDIR\${UNINSTALLER}"
+        ${IfNot} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+            ${Break}
+        ${EndIf}
+        Sleep 100
+    ${Next}
+    RMDir "$INSTDIR"
+    Delete /REBOOTOK "$EXEPATH"
+    RMDir /REBOOTOK "$EXEDIR"
+!macroend
 
 ; An uninstaller only removes the installation it belongs to: a stray copy of it (run a second
 ; time, or from another folder) reports that and removes nothing, with error level 2.
 Function un.onInit
     SetRegView 64
+    ClearErrors
+    ${GetOptions} $CMDLINE "/AFTER" $1
+    ${IfNot} ${Errors}
+        !insertmacro REMOVE_UNINSTALLER
+        Quit
+    ${EndIf}
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == ""
         MessageBox MB_OK|MB_ICONEXCLAMATION "${PRODUCT} is not installed, so nothing was removed." /SD IDOK
@@ -177,5 +222,14 @@ Section "Uninstall"
 
     ; Last, so that a run cut short can be repeated with the same uninstaller.
     Delete "$INSTDIR\${UNINSTALLER}"
+    ${If} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+        ; Run in place: a copy in the temporary folder waits for this run to end and takes away the
+        ; uninstaller and the folder.
+        GetTempFileName $0
+        Delete $0
+        CreateDirectory $0
+        CopyFiles /SILENT "$EXEPATH" "$0\${UNINSTALLER}"
+        Exec '"$0\${UNINSTALLER}" /S /AFTER _?=$INSTDIR'
+    ${EndIf}
     RMDir "$INSTDIR"
 SectionEnd

@@ -178,6 +178,7 @@ WindowDesign BuildBoard(const Words& tr) {
         const bool bottomRow = n <= 16;
         const int left = 9960 - 480 * (bottomRow ? n - 1 : n - 17);
         const std::string weight = phrases.WeightText(n);
+        const std::string spokenWeight = phrases.SpokenWeightText(n);
 
         Control lamp;
         lamp.name = BoardForm::LampName(n);
@@ -187,7 +188,7 @@ WindowDesign BuildBoard(const Words& tr) {
         lamp.picture = Picture::DarkLamp;
         lamp.toolTip = weight;
         lamp.accessibleName = phrases.LampAccessibleName(n, false);
-        lamp.accessibleDescription = weight;
+        lamp.accessibleDescription = spokenWeight;
         board.controls.push_back(std::move(lamp));
 
         Control button =
@@ -195,7 +196,7 @@ WindowDesign BuildBoard(const Words& tr) {
                        {left, bottomRow ? 2640 : 1080, n == 22 ? 435 : LampSize, LampSize}, n - 1);
         button.toolTip = weight;
         button.accessibleName = phrases.SwitchAccessibleName(n, false);
-        button.accessibleDescription = weight;
+        button.accessibleDescription = spokenWeight;
         button.command = Command::Toggle(n);
         board.controls.push_back(std::move(button));
     }
@@ -451,6 +452,7 @@ BoardForm::Phrases::Phrases(std::string_view language)
     , m_hexadecimalLimit(TranslateTo(language, HexLimitMessage))
     , m_octalLimit(TranslateTo(language, OctalLimitMessage))
     , m_weight(TranslateTo(language, "Switch {1}: 2^{2} = {3}"))
+    , m_spokenWeight(TranslateTo(language, "Switch {1}: 2 to the power {2} is {3}"))
     , m_switchOn(TranslateTo(language, "Switch {1}, weight {2}, on"))
     , m_switchOff(TranslateTo(language, "Switch {1}, weight {2}, off"))
     , m_lampLit(TranslateTo(language, "Lamp {1}, lit"))
@@ -474,6 +476,11 @@ std::string_view BoardForm::Phrases::BoardText(std::string_view text) const {
 
 std::string BoardForm::Phrases::WeightText(int n) const {
     return FillPlaceholders(m_weight,
+                            {std::to_string(n), std::to_string(n - 1), std::to_string(Module1::WeightOf(n))});
+}
+
+std::string BoardForm::Phrases::SpokenWeightText(int n) const {
+    return FillPlaceholders(m_spokenWeight,
                             {std::to_string(n), std::to_string(n - 1), std::to_string(Module1::WeightOf(n))});
 }
 

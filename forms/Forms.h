@@ -68,8 +68,11 @@ public:
     // The board module's own texts in this language: a switch's caption ("On",
     // "Off") and the too-large messages; a readout's digits stay as they are.
     [[nodiscard]] std::string_view BoardText(std::string_view text) const;
-    // "Switch 5: 2^4 = 16": the tool tip and description of switch 5's lamp and button.
+    // "Switch 5: 2^4 = 16": the tool tip of switch 5's lamp and button.
     [[nodiscard]] std::string WeightText(int n) const;
+    // "Switch 5: 2 to the power 4 is 16": their description, what a screen reader says of the
+    // weight (a voice reads "^" and "=" out as signs).
+    [[nodiscard]] std::string SpokenWeightText(int n) const;
     // "Switch 5, weight 16, on": what a screen reader says of the button.
     [[nodiscard]] std::string SwitchAccessibleName(int n, bool on) const;
     // "Lamp 5, lit"
@@ -81,6 +84,7 @@ private:
     std::string_view m_hexadecimalLimit;
     std::string_view m_octalLimit;
     std::string_view m_weight;
+    std::string_view m_spokenWeight;
     std::string_view m_switchOn;
     std::string_view m_switchOff;
     std::string_view m_lampLit;

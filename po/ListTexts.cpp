@@ -70,6 +70,10 @@ const std::map<std::string_view, std::string_view>& Notes() {
         {"Switch {1}: 2^{2} = {3}",
          "Tool tip of a switch's lamp and button. {1}: the switch's number (1 to 32), {2}: its power of two, "
          "{3}: its weight, 2 to that power."},
+        {"Switch {1}: 2 to the power {2} is {3}",
+         "What a screen reader says of a switch's lamp and button: its weight in words, where a voice would "
+         "read the tool tip's \"^\" and \"=\" out as signs. {1}: the switch's number (1 to 32), {2}: its "
+         "power of two, {3}: its weight, 2 to that power."},
         {"Switch {1}, weight {2}, on",
          "What a screen reader says of a switch's button while it is on. {1}: the switch's number, {2}: its "
          "weight."},

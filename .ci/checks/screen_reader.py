@@ -18,7 +18,7 @@ from atspi_tools import Failure, Session, act, application, find, fresh, usage
 FRAME = "Binary Numbers"
 SWITCH_OFF = "Switch 5, weight 16, off"
 SWITCH_ON = "Switch 5, weight 16, on"
-WEIGHT = "2^4 = 16"
+WEIGHT = "2 to the power 4 is 16"
 DECIMAL = "Decimal value 16"
 BINARY = "Binary value 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 1, 0 0 0 0"
 HELP_LINK_END = "/qev/educat.php"

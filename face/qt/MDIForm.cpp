@@ -120,6 +120,9 @@ void MDIForm::OpenChild(ChildKind kind) {
     QMdiSubWindow* sub = m_area->addSubWindow(child, flagsOf(design.style));
     sub->setWindowTitle(child->windowTitle());
     sub->installEventFilter(this);
+    // Tab goes round the child's own controls: the frame around them is no stop, or a
+    // screen reader would announce the window again instead of the control.
+    sub->setFocusPolicy(Qt::ClickFocus);
     child->viewport()->installEventFilter(this);
     // A child that destroys its own content takes its frame with it.
     connect(child->widget(), &QObject::destroyed, sub, &QObject::deleteLater);
@@ -160,6 +163,9 @@ void MDIForm::ActivateChild(ChildKind kind) {
         child != nullptr && child->widget() != nullptr) {
         QWidget* content = child->widget();
         QWidget* last = content->focusWidget();
+        // The style frames the focus only once the keyboard has moved it; a child
+        // shows it from the moment it comes to the front.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         (last != nullptr ? last : content)->setFocus();
     }
 }

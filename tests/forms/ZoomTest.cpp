@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <cstddef>
 #include <ostream>
 #include <string>
 
@@ -47,8 +48,8 @@ TEST(ZoomTest, EveryStepIsReachedInOrderFromEitherEnd) {
         zoom = zoom.In();
     }
     EXPECT_EQ(zoom.Percent(), Zoom::Steps.back());
-    for (auto step = Zoom::Steps.rbegin(); step != Zoom::Steps.rend(); ++step) {
-        EXPECT_EQ(zoom.Percent(), *step);
+    for (std::size_t i = Zoom::Steps.size(); i-- > 0;) {
+        EXPECT_EQ(zoom.Percent(), Zoom::Steps.at(i));
         zoom = zoom.Out();
     }
     EXPECT_EQ(zoom.Percent(), Zoom::Steps.front());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -256,6 +257,15 @@ bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
         if (kind) {
             event->ignore();
             emit deferClose(*kind);
+            return true;
+        }
+    }
+    // A Tab that no control of the child took (it has one stop, or none) stays in the
+    // child: the frame would pass it to the controls of the child behind.
+    if (event->type() == QEvent::KeyPress && kindOf(qobject_cast<QMdiSubWindow*>(watched))) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier) {
             return true;
         }
     }

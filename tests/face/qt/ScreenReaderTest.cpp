@@ -220,7 +220,7 @@ void ScreenReaderTest::openingAWindowFocusesAndFramesItsFirstStop() {
 }
 
 void ScreenReaderTest::tabGoesRoundTheControlsNeverToTheWindow_data() {
-    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("menu"); // menu items clicked one after the other, separated by commas
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
@@ -235,6 +235,9 @@ void ScreenReaderTest::tabGoesRoundTheControlsNeverToTheWindow_data() {
     QTest::newRow("help: Tab on its only stop") << "mnuHelp"
                                                 << "frmHelp1"
                                                 << "lblLink" << int(Qt::Key_Tab) << "lblLink";
+    QTest::newRow("help over the board: Tab stays on its link") << "mnuStart,mnuHelp"
+                                                                << "frmHelp1"
+                                                                << "lblLink" << int(Qt::Key_Tab) << "lblLink";
     QTest::newRow("about: Tab from System Info to the link") << "mnuAbout"
                                                              << "frmAbout"
                                                              << "cmdSysInfo" << int(Qt::Key_Tab) << "lblLink";
@@ -255,7 +258,9 @@ void ScreenReaderTest::tabGoesRoundTheControlsNeverToTheWindow() {
     FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
-    program.click(menu);
+    for (const QString& item : menu.split(QLatin1Char(','))) {
+        program.click(item);
+    }
     QWidget* child = program.child(window);
     child->findChild<QWidget*>(from)->setFocus();
     const FocusTrail trail;

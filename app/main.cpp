@@ -15,11 +15,13 @@
 #include "face/qt/ProgramIcon.h"
 #include "face/qt/QuitOnTerminate.h"
 #include "forms/Forms.h"
+#include "forms/Language.h"
 #include "forms/MakerInfo.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
 #include "platform/qt/DesktopShell.h"
 #include "platform/qt/QtMessageBox.h"
+#include "program/UserLanguage.h"
 
 namespace {
 
@@ -69,12 +71,12 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     const QByteArray program(AppInfo::ProgramName.data(),
                              static_cast<qsizetype>(AppInfo::ProgramName.size()));
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString problem =
+        const std::string problem =
             parser.errorText().isEmpty()
-                ? QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front())
-                : parser.errorText();
-        std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", program.constData(), qUtf8Printable(problem),
-                     program.constData());
+                ? AppInfo::UnexpectedArgumentText(parser.positionalArguments().front().toStdString())
+                : parser.errorText().toStdString();
+        std::fprintf(stderr, "%s: %s\n%s\n", program.constData(), problem.c_str(),
+                     AppInfo::TryHelpText().c_str());
         return {Start::BadUsage, {}};
     }
     if (parser.isSet(help)) {
@@ -91,6 +93,8 @@ CommandLine readCommandLine(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The learner's language, before anything is said or shown.
+    SetLanguage(UserLanguage());
     const CommandLine commandLine = readCommandLine(argc, argv);
     switch (commandLine.start) {
     case Start::Done:

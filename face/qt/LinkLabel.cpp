@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
+#include "face/qt/QtText.h"
+#include "forms/Forms.h"
+
 namespace {
 
 // What a screen reader sees of a link label: a link, named by its address,
@@ -25,7 +28,7 @@ public:
     }
     [[nodiscard]] QStringList actionNames() const override { return {QStringLiteral("click")}; }
     [[nodiscard]] QString localizedActionDescription(const QString& /*action*/) const override {
-        return tr("Opens the address in the web browser");
+        return toQString(LinkActionDescription());
     }
     void doAction(const QString& action) override {
         if (action == QLatin1String("click")) {

@@ -9,6 +9,7 @@ tavolin_packages=(
     qt6-base-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation2 fontconfig
+    gettext
     xvfb xauth x11-utils
 )
 

@@ -17,6 +17,11 @@ deb=$(packaging/make-deb.sh)
 DESTDIR="$stage" cmake --install build --prefix /usr >/dev/null
 desktop-file-validate "$stage"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+# Both speak the catalogues' languages.
+for code in de el es fr it nl pl pt_BR tr uk; do
+    grep -q "^Comment\[$code\]=" "$stage"/usr/share/applications/*.desktop || { echo "no $code comment"; exit 1; }
+    grep -q "<summary xml:lang=\"$code\">" "$stage"/usr/share/metainfo/*.metainfo.xml || { echo "no $code summary"; exit 1; }
+done
 
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get install -y -q --reinstall -o DPkg::Lock::Timeout=600 "./$deb"

@@ -88,6 +88,7 @@ private slots:
     void frameAsksNoMoreThanTheScreen();
     void boardScrollsAndTheFocusedSwitchIsInView_data();
     void boardScrollsAndTheFocusedSwitchIsInView();
+    void restoredHelpScrollsToAllItsText();
     void minimizedHelpGivesWayToTheBoard();
     void ctrlF6GoesThroughEveryChild_data();
     void ctrlF6GoesThroughEveryChild();
@@ -297,6 +298,29 @@ void ZoomTest::boardScrollsAndTheFocusedSwitchIsInView() {
         QVERIFY2(board->viewport()->rect().contains(seen), qPrintable(focus->objectName()));
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command33"));
+}
+
+// Restored to its designed size, help is smaller than its text, all the more at 125 %.
+void ZoomTest::restoredHelpScrollsToAllItsText() {
+    Program program;
+    program.keys(ZoomIn);
+    program.keys(ZoomIn);
+    program.click(QStringLiteral("mnuHelp"));
+    program.sub(Help)->showNormal();
+    FrameDriver::settle();
+    QScrollArea* help = program.scroller(Help);
+    QTRY_VERIFY(help->verticalScrollBar()->isVisible());
+    const QList<QLabel*> labels = help->widget()->findChildren<QLabel*>();
+    QVERIFY(labels.size() >= 9);
+    for (QLabel* label : labels) {
+        QVERIFY2(QRect(QPoint(0, 0), help->widget()->size()).contains(label->geometry()),
+                 qPrintable(label->objectName()));
+        help->ensureWidgetVisible(label, 0, 0);
+        const QRect seen(label->mapTo(help->viewport(), QPoint(0, 0)), label->size());
+        const QRect room = help->viewport()->rect();
+        const bool fits = seen.width() <= room.width() && seen.height() <= room.height();
+        QVERIFY2(fits ? room.contains(seen) : room.intersects(seen), qPrintable(label->objectName()));
+    }
 }
 
 void ZoomTest::minimizedHelpGivesWayToTheBoard() {

@@ -10,6 +10,9 @@
 #
 # Usage: bench/startup.sh [RUNS]
 #   after: cmake --build build -j2 --target tavolin empty_window first_frame_probe
+# STARTUP_INSTRUCTIONS=1 bench/startup.sh also counts, once for each program under
+# valgrind's callgrind, the instructions it runs to its first frame: a figure that the
+# machine's load does not move.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
@@ -45,4 +48,25 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         printf "%-14s %8.1f ms %8d KiB %11.1f ms\n", "tavolin", pm, pk, pc
         printf "ratios: start-up %.2f (goal <= 1.1), peak memory %.2f (goal <= 1.2), processor time %.2f\n",
                pm / em, pk / ek, pc / ec
+    }'
+
+[ "${STARTUP_INSTRUCTIONS:-0}" = 1 ] || exit 0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# shellcheck disable=SC2016 # the inner script expands its own arguments
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    probe=$(realpath "$1")
+    for program in build/bench/empty_window build/tavolin; do
+        name=$(basename "$program")
+        # The probe writes a profile of all up to the first frame: the file ending in .1.
+        valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$2/$name.%p" \
+            env TAVOLIN_LAUNCH_NS=0 LD_PRELOAD="$probe" "$program" >/dev/null 2>&1 || true
+        printf "%s %s\n" "$name" "$(cat "$2/$name".*.1 2>/dev/null | sed -n "s/^summary: //p")"
+    done
+' startup "$probe" "$work" | awk '
+    { count[$1] = $2 }
+    END {
+        e = count["empty_window"]; p = count["tavolin"]
+        if (e == "" || p == "") { print "startup: callgrind gave no count to the first frame"; exit 1 }
+        printf "instructions to the first frame: empty window %.1f M, tavolin %.1f M, ratio %.2f\n", e / 1e6, p / 1e6, p / e
     }'

@@ -9,8 +9,9 @@
 #   bridge  the full plan with the accessibility bridge on, as on a desktop with a screen reader's bus
 # For each it prints the readings and the growth per 100 cycles after the warm-up (goal: <= 100 KiB).
 #
-# Usage: bench/soak.sh [CYCLES] [WARMUP]    (defaults 1000 and 100)
+# Usage: bench/soak.sh [CYCLES] [WARMUP]    (defaults 1000 and 100; about a minute for the three)
 #   after: cmake --build build -j2 --target tavolin soak_driver
+#   needs xvfb-run, and for the bridge run dbus-run-session and at-spi2-core
 # SOAK_PLANS="help full" picks runs; SOAK_TOOL prefixes the program, e.g. to see where memory goes:
 #   SOAK_PLANS=help SOAK_TOOL="heaptrack -o /tmp/soak-help" bench/soak.sh 300
 #   heaptrack_print -f /tmp/soak-help.zst -p 1 -a 0 -T 0 -n 10

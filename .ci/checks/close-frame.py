@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Starts a program on the X display, waits until it shows a top-level window whose title begins
-with TITLE, then asks that window to close as a desktop's close button does (WM_DELETE_WINDOW).
+"""Starts a program on the X display, in English, waits until it shows a top-level window whose
+title begins with TITLE, then asks that window to close as a desktop's close button does
+(WM_DELETE_WINDOW).
 
 Usage, inside xvfb-run:  close-frame.py TITLE PROGRAM [ARGUMENT...]
 Prints the program file the process runs (from /proc) and exits 0 when the window appeared with
@@ -41,7 +42,8 @@ def main():
         sys.exit(__doc__)
     title, command = sys.argv[1], sys.argv[2:]
     disp = display.Display()
-    process = subprocess.Popen(command)
+    # In English whatever the machine's language, so that its title is the designed one.
+    process = subprocess.Popen(command, env=dict(os.environ, LANGUAGE="en"))
 
     deadline = time.monotonic() + SHOW_TIMEOUT
     frame = None

@@ -9,7 +9,8 @@
 //       starts PROGRAM in FOLDER, waits for its frame window, chooses Start on its menu, presses
 //       switch 1 on the board twice, runs the other program, if any, as wait does, chooses Exit and
 //       waits for the program to end: frame, board, switch 1, meanwhile (the other program's exit
-//       code), exit. Captions, command numbers and control numbers come from the designs.
+//       code), exit. Command numbers and control numbers come from the designs; the frame and the
+//       board are found by their window classes, as their captions are in the user's language.
 //   drive-frame RESULT-FILE wait PROGRAM [ARGUMENT...]
 //       runs PROGRAM and waits until it and every program it started have ended, as an uninstaller
 //       that hands over to a copy of itself has not ended before its copy: exit
@@ -172,13 +173,6 @@ int ReadVersion(Result& result, const wchar_t* file) {
     return 0;
 }
 
-std::wstring Wide(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    std::wstring out(size > 0 ? size - 1 : 0, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, out.data(), size);
-    return out;
-}
-
 // Asks find for a window until it gives one, the program ends or the time is up.
 template <typename Find> HWND WaitForWindow(HANDLE process, Find find) {
     const ULONGLONG start = GetTickCount64();
@@ -192,18 +186,13 @@ template <typename Find> HWND WaitForWindow(HANDLE process, Find find) {
     }
 }
 
-// A visible top-level window of process with the frame's caption; while a child window fills the
-// frame, the caption names it: "Binary Numbers - [Welcome]".
-HWND FindFrame(DWORD process, const std::wstring& frameCaption) {
-    for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, nullptr); window != nullptr;
-         window = FindWindowExW(nullptr, window, nullptr, nullptr)) {
+// A visible frame window of process.
+HWND FindFrame(DWORD process) {
+    for (HWND window = FindWindowExW(nullptr, nullptr, L"TavolinFrame", nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, L"TavolinFrame", nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
-        wchar_t text[256] = {};
-        GetWindowTextW(window, text, 256);
-        const std::wstring caption = text;
-        if (owner == process && IsWindowVisible(window) &&
-            (caption == frameCaption || caption.starts_with(frameCaption + L" - ["))) {
+        if (owner == process && IsWindowVisible(window)) {
             return window;
         }
     }
@@ -219,10 +208,9 @@ void Choose(HWND frame, const char* menuItem) {
 bool PressSwitchOne(Result& result, HANDLE process, HWND frame) {
     Choose(frame, "mnuStart");
     const WindowDesign& design = DesignOf(ChildKind::Board);
-    const std::wstring caption = Wide(design.caption);
-    HWND board = WaitForWindow(process, [&] {
+    HWND board = WaitForWindow(process, [frame] {
         HWND client = FindWindowExW(frame, nullptr, L"MDICLIENT", nullptr);
-        return client == nullptr ? nullptr : FindWindowExW(client, nullptr, nullptr, caption.c_str());
+        return client == nullptr ? nullptr : FindWindowExW(client, nullptr, L"TavolinBoard", nullptr);
     });
     result.Line("board", board == nullptr ? L"none" : L"shown");
     if (board == nullptr) {
@@ -267,9 +255,7 @@ int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder, in
     CloseHandle(info.hThread);
 
     const ULONGLONG start = GetTickCount64();
-    const std::wstring frameCaption = Wide(FrameDesign().caption);
-    HWND frame = WaitForWindow(info.hProcess,
-                               [&info, &frameCaption] { return FindFrame(info.dwProcessId, frameCaption); });
+    HWND frame = WaitForWindow(info.hProcess, [&info] { return FindFrame(info.dwProcessId); });
     result.Line("frame", frame == nullptr
                              ? std::wstring(L"none")
                              : L"shown after " + std::to_wstring(GetTickCount64() - start) + L" ms");

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows setup program and the portable ZIP under Wine, in a throw-away prefix: a silent
-# install and what it puts where, the installed program started from its shortcut up to its Exit,
-# a second install over the first, both refusing while the program runs, a silent uninstall and what
-# it leaves, an install that cannot copy its files, a stray uninstaller, and the ZIP unpacked into a
-# folder whose path has blanks and non-ASCII letters.
+# The Windows setup program and the portable ZIP under Wine, in a throw-away prefix: the setup
+# program's texts in German, a silent install and what it puts where, the installed program started
+# from its shortcut up to its Exit, a second install over the first, both refusing while the program
+# runs, a silent uninstall and what it leaves, an install that cannot copy its files, a
+# stray uninstaller, and the ZIP unpacked into a folder whose path has blanks and non-ASCII letters.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source packaging/windows/common.sh
@@ -198,6 +198,21 @@ others_stay() {
     [ -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Other.lnk" ] &&
         [ "$(registry_key "$uninstall_key\\Other")" = "DisplayName REG_SZ Other" ]
 }
+
+echo "-- the setup program's languages"
+# The include make-installer.sh hands to makensis: every text of po/installer.txt in German too.
+speaks_german() {
+    python3 packaging/windows/nsis-languages.py >"$work/languages.nsh" || return 1
+    grep -qx '!insertmacro MUI_LANGUAGE "German"' "$work/languages.nsh" || { echo "no MUI_LANGUAGE German"; return 1; }
+    local name english german count=0
+    while read -r name english; do
+        german=$(sed -n "s/^LangString $name \${LANG_GERMAN} //p" "$work/languages.nsh")
+        [ -n "$german" ] && [ "$german" != "$english" ] || { echo "$name in German: '$german'"; return 1; }
+        count=$((count + 1))
+    done < <(sed -n 's/^LangString \([A-Z_]*\) ${LANG_ENGLISH} /\1 /p' "$work/languages.nsh")
+    [ "$count" = "$(grep -cv '^#' po/installer.txt)" ] || { echo "$count texts, not those of po/installer.txt"; return 1; }
+}
+expect "each of the setup program's own texts has its German LangString" speaks_german
 
 echo "-- first install"
 setup_version() {

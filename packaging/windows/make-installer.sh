@@ -8,8 +8,11 @@ tavolin_install nsis >&2
 
 output=${1:-$tavolin_windows_dir/package}
 files=$(mktemp -d)
-trap 'rm -rf "$files"' EXIT
+languages=$(mktemp)
+trap 'rm -rf "$files" "$languages"' EXIT
 tavolin_windows_program_files "$files"
+# The languages and the setup program's own texts in each, from the catalogues.
+python3 "$tavolin_root/packaging/windows/nsis-languages.py" >"$languages"
 
 version=$(tavolin_windows_setting CMAKE_PROJECT_VERSION)
 publisher=$(tavolin_windows_setting TAVOLIN_MAKER_NAME)
@@ -24,5 +27,5 @@ mkdir -p "$output"
 setup=$(cd "$output" && pwd)/tavolin-$version-setup.exe
 makensis -V2 -WX -INPUTCHARSET UTF8 \
     "-DVERSION=$version" "-DPUBLISHER=$(nsis_text "$publisher")" "-DHOME_PAGE=$(nsis_text "$home_page")" \
-    "-DFILES=$files" "-DICON=$tavolin_root/assets/tavolin.ico" "-DOUTFILE=$setup" "$tavolin_root/packaging/windows/tavolin.nsi" >&2
+    "-DFILES=$files" "-DLANGUAGES=$languages" "-DICON=$tavolin_root/assets/tavolin.ico" "-DOUTFILE=$setup" "$tavolin_root/packaging/windows/tavolin.nsi" >&2
 echo "$setup"

@@ -9,6 +9,11 @@ Target amd64-unicode
 ;   FILES      folder with tavolin.exe, red.bmp and black.bmp
 ;   ICON       the program's icon, for the setup program and the uninstaller
 ;   OUTFILE    the setup program to write
+;   LANGUAGES  the include of the languages and the setup program's own texts in each, made by
+;              packaging/windows/nsis-languages.py
+;
+; Setup and uninstaller speak the system's display language when it is one of the program's,
+; English otherwise; NSIS chooses it at start, without asking.
 ;
 ; The uninstaller takes away exactly what this installs: four files, one shortcut, the values of
 ; one uninstall entry and the then empty folder. A file of the user's in the folder stays, and so
@@ -30,6 +35,7 @@ Target amd64-unicode
 !insertmacro REQUIRE_DEFINE FILES
 !insertmacro REQUIRE_DEFINE ICON
 !insertmacro REQUIRE_DEFINE OUTFILE
+!insertmacro REQUIRE_DEFINE LANGUAGES
 
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
@@ -40,9 +46,9 @@ Target amd64-unicode
 !define UNINSTALLER "uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
-; The caption of the program's frame window, "Binary Numbers - [Welcome]" while a child window fills
-; it. While the program runs its files are in use, so setup and uninstaller wait for it to end.
-!define FRAME_CAPTION "Binary Numbers"
+; The window class of the program's frame; its caption is in the user's language. While the program
+; runs its files are in use, so setup and uninstaller wait for it to end.
+!define FRAME_CLASS "TavolinFrame"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -73,24 +79,16 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+; What the placeholders of the texts in LANGUAGES stand for: the program's name, the folder it is
+; installed in (read into $0 before the text is shown) and the uninstaller's own folder.
+!define TEXT_1 "${PRODUCT}"
+!define TEXT_2 "$0"
+!define TEXT_3 "$INSTDIR"
+!include "${LANGUAGES}"
 
-; $0: a top-level window with the frame's caption, or 0 for none.
+; $0: the program's frame window, or 0 for none.
 !macro FIND_FRAME
-    StrCpy $0 0
-    StrLen $2 "${FRAME_CAPTION} - ["
-    ${Do}
-        FindWindow $0 "" "" 0 $0
-        ${If} $0 == 0
-            ${Break}
-        ${EndIf}
-        System::Call "user32::GetWindowTextW(p r0, w .r1, i ${NSIS_MAX_STRLEN})"
-        StrCpy $3 $1 $2
-        ${If} $1 == "${FRAME_CAPTION}"
-        ${OrIf} $3 == "${FRAME_CAPTION} - ["
-            ${Break}
-        ${EndIf}
-    ${Loop}
+    FindWindow $0 "${FRAME_CLASS}"
 !macroend
 
 ; Asks the user to end a running Tavolin first; gives up with error level 3 when they cancel, and
@@ -99,7 +97,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
     !insertmacro FIND_FRAME
     ${While} $0 != 0
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "${PRODUCT} is running. End it, then choose Retry." /SD IDCANCEL IDRETRY retry
+            "$(PROGRAM_RUNNING)" /SD IDCANCEL IDRETRY retry
         SetErrorLevel 3
         Quit
         retry:
@@ -139,7 +137,7 @@ Section "${PRODUCT}" SectionProgram
 
     ; The shortcut starts the program in its own folder, beside its lamp pictures.
     CreateShortCut "${SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" \
-        "Learn the binary number system with 32 lamps"
+        "$(SHORTCUT_DESCRIPTION)"
     !insertmacro STOP_ON_ERRORS "Making the Start menu shortcut"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -185,14 +183,12 @@ Function un.onInit
     ${EndIf}
     ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $0 == ""
-        MessageBox MB_OK|MB_ICONEXCLAMATION "${PRODUCT} is not installed, so nothing was removed." /SD IDOK
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(NOT_INSTALLED)" /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}
     ${If} $0 != $INSTDIR
-        MessageBox MB_OK|MB_ICONEXCLAMATION \
-            "${PRODUCT} is installed in $0, not in $INSTDIR. Nothing was removed; use the uninstaller in $0." \
-            /SD IDOK
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(OTHER_FOLDER)" /SD IDOK
         SetErrorLevel 2
         Quit
     ${EndIf}

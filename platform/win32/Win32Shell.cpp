@@ -22,10 +22,11 @@ std::string Utf8ToAnsi(const std::string& text) {
 }
 
 void Win32Shell::Open(const std::string& address) {
-    // shell32 is loaded when an address is first opened, not at every program start.
+    // shell32 is loaded when an address is first opened, not at every program start, and only
+    // from the system folder: never a DLL of that name that lies beside the program.
     using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
     static const auto shellExecute = [] {
-        HMODULE shell = ::LoadLibraryW(L"shell32.dll");
+        HMODULE shell = ::LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         return shell == nullptr ? nullptr
                                 : reinterpret_cast<ShellExecuteFunction>(
                                       reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteA")));

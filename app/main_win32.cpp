@@ -6,12 +6,14 @@
 #include <commctrl.h>
 
 #include "board/Module1.h"
+#include "face/win32/Accessibility.h"
 #include "face/win32/MDIForm.h"
-#include "face/win32/Pictures.h"
+#include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
 #include "platform/win32/Win32MessageBox.h"
+#include "program/LampSource.h"
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
@@ -21,10 +23,13 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     Win32MessageBox messages{std::string(AppInfo::Title())};
     const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
     Module1 board;
-    LampFiles lamps(LampFiles::ProgramFolder());
+    // What cannot be read of a lamp picture is told to the debugger.
+    LampSource lamps(ProgramFolder(),
+                     [](const std::string& line) { ::OutputDebugStringW(Widen(line + "\n").c_str()); });
+    AccessibleAnnotations accessibility(SystemComLibrary());
     int exitCode = 0;
     {
-        MDIForm frame(board, services, lamps);
+        MDIForm frame(board, services, lamps, accessibility);
         frame.ShowMaximized();
         exitCode = frame.Run();
     }

@@ -16,8 +16,8 @@
 #include <commctrl.h>
 
 #include "board/Module1.h"
+#include "face/win32/Accessibility.h"
 #include "face/win32/MDIForm.h"
-#include "face/win32/Pictures.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "platform/Services.h"
@@ -26,6 +26,7 @@
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
+#include "program/LampSource.h"
 
 namespace {
 
@@ -68,9 +69,10 @@ int main() {
     Win32Shell shell;
     const Services services{registry, launcher, files, messages, shell};
     Module1 board;
-    const std::string folder = LampFiles::ProgramFolder();
-    LampFiles lamps(folder, [](const std::string&) {});
-    MDIForm frame(board, services, lamps);
+    const std::string folder = ProgramFolder();
+    LampSource lamps(folder, [](const std::string&) {});
+    AccessibleAnnotations accessibility(SystemComLibrary());
+    MDIForm frame(board, services, lamps, accessibility);
     frame.ShowMaximized();
     ::SendMessageW(frame.Handle(), WM_COMMAND, 100, 0); // Start
     Pump(frame);

@@ -10,10 +10,3 @@ void GdiObjectDeleter::operator()(void* object) const {
 void MenuDeleter::operator()(HMENU__* menu) const {
     ::DestroyMenu(menu);
 }
-
-void WindowDeleter::operator()(HWND__* window) const {
-    // An owned window may already have gone with its owner.
-    if (::IsWindow(window) != 0) {
-        ::DestroyWindow(window);
-    }
-}

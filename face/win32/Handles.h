@@ -9,7 +9,6 @@ struct HFONT__;
 struct HBITMAP__;
 struct HBRUSH__;
 struct HMENU__;
-struct HWND__;
 
 struct GdiObjectDeleter {
     void operator()(void* object) const;
@@ -17,12 +16,8 @@ struct GdiObjectDeleter {
 struct MenuDeleter {
     void operator()(HMENU__* menu) const;
 };
-struct WindowDeleter {
-    void operator()(HWND__* window) const;
-};
 
 using OwnedFont = std::unique_ptr<HFONT__, GdiObjectDeleter>;
 using OwnedBitmap = std::unique_ptr<HBITMAP__, GdiObjectDeleter>;
 using OwnedBrush = std::unique_ptr<HBRUSH__, GdiObjectDeleter>;
 using OwnedMenu = std::unique_ptr<HMENU__, MenuDeleter>;
-using OwnedWindow = std::unique_ptr<HWND__, WindowDeleter>;

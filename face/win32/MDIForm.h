@@ -3,32 +3,36 @@
 
 // The Windows face of the program. MDIForm is a real multiple-document frame
 // (MDICLIENT, DefFrameProc, WM_MDISETMENU) that carries out what FrameRules
-// decide; each child window is built from its design by one BuiltWindow and
-// has one window procedure per kind, with its state reached through
-// GWLP_USERDATA. The board child shows Module1 through BoardView; the about
-// and help children reach the outside world only through Services. Keyboard
-// handling goes through TranslateKeys: the MDI keys, Left/Right on the board,
-// then the dialog keys of the active child.
+// decide; its children (ChildWindows.h) are each built from their design. What
+// a control or a menu item does is the command its design gives, run by the
+// frame's one CommandDispatcher: at once, or, for a frame action, from a message
+// posted to the frame, once the handler of the child that gave it has returned,
+// since the action may close that very child. Keyboard handling goes through
+// TranslateKeys: the MDI keys, the active child's own keys, then its dialog keys.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "face/win32/ChildWindows.h"
 #include "face/win32/Handles.h"
 #include "forms/FrameRules.h"
+#include "program/CommandDispatcher.h"
 
-class LampFiles;
+class AccessibleAnnotations;
+class LampSource;
 class Module1;
 struct Services;
 struct tagMSG;
-class ChildWindow;
 
-class MDIForm final : public FrameFace {
+class MDIForm final : public FrameFace, private ChildHost {
 public:
     // Creates the frame, hidden, and runs its load: the welcome window opens.
-    MDIForm(Module1& board, const Services& services, LampFiles& lamps);
+    MDIForm(Module1& board, const Services& services, LampSource& lamps,
+            AccessibleAnnotations& accessibility);
     ~MDIForm() override;
     MDIForm(const MDIForm&) = delete;
     MDIForm& operator=(const MDIForm&) = delete;
@@ -56,30 +60,27 @@ public:
     void ShowMenuOf(std::optional<ChildKind> owner) override;
     void EndProgram() override;
 
-    // What the children report.
-    void ChildActivated(ChildKind kind);
-    bool ChildCloseRequested(ChildKind kind);
-    void AboutOk();
-
-    [[nodiscard]] Module1& Board() const { return m_board; }
-    [[nodiscard]] const Services& Outside() const { return m_services; }
-    [[nodiscard]] LampFiles& Lamps() const { return m_lamps; }
-
     // The frame's window procedure, reached through its GWLP_USERDATA.
     std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 private:
-    void OnMenuCommand(int id);
+    // ChildHost
+    void ControlActivated(ChildKind kind, std::size_t control) override;
+    void ChildActivated(ChildKind kind) override;
+    void CloseRequested(ChildKind kind) override;
+
+    // The menu item that sends this command number from the menu bar as it stands, or null.
+    [[nodiscard]] const MenuItem* MenuItemOf(int id) const;
+    void RunControlCommand(ChildKind kind, std::size_t control);
     void RefreshCaption();
 
-    Module1& m_board;
-    const Services& m_services;
-    LampFiles& m_lamps;
+    ChildContext m_context;
     FrameRules m_rules;
+    CommandDispatcher m_commands;
     HWND__* m_frame = nullptr;
     HWND__* m_client = nullptr;
     OwnedMenu m_frameMenu;
-    std::array<OwnedMenu, 4> m_childMenus;
-    std::array<std::unique_ptr<ChildWindow>, 4> m_children;
+    std::array<OwnedMenu, AllChildKinds.size()> m_childMenus;
+    std::array<std::unique_ptr<ChildWindow>, AllChildKinds.size()> m_children;
     bool m_ended = false;
 };

@@ -2,41 +2,11 @@
 #include "face/win32/Pictures.h"
 
 #include <algorithm>
-#include <cstring>
-#include <utility>
 #include <vector>
 
 #include <windows.h>
 
 #include "face/win32/Resources.h"
-#include "forms/Forms.h"
-#include "platform/win32/Win32Shell.h"
-
-namespace {
-
-const wchar_t* ResourceOf(Picture picture) {
-    switch (picture) {
-    case Picture::DarkLamp:
-        return MAKEINTRESOURCEW(IDB_LAMP_DARK);
-    case Picture::LitLamp:
-        return MAKEINTRESOURCEW(IDB_LAMP_LIT);
-    case Picture::Logo:
-        return MAKEINTRESOURCEW(IDB_LOGO);
-    case Picture::None:
-        break;
-    }
-    return nullptr;
-}
-
-OwnedBitmap LoadResourceBitmap(const wchar_t* name) {
-    if (name == nullptr) {
-        return nullptr;
-    }
-    return OwnedBitmap(static_cast<HBITMAP>(
-        ::LoadImageW(::GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-}
-
-} // namespace
 
 // The corner of a bitmap, read back through GetDIBits as 32-bit pixels, top row first.
 BmpCorner CornerOf(HBITMAP bitmap, int maxWidth, int maxHeight) {
@@ -74,13 +44,9 @@ BmpCorner CornerOf(HBITMAP bitmap, int maxWidth, int maxHeight) {
     return corner;
 }
 
-OwnedBitmap LoadBuiltInBitmap(Picture picture) {
-    return LoadResourceBitmap(ResourceOf(picture));
-}
-
-BmpCorner BuiltInPicture(Picture picture, int maxWidth, int maxHeight) {
-    const OwnedBitmap bitmap = LoadBuiltInBitmap(picture);
-    return CornerOf(bitmap.get(), maxWidth, maxHeight);
+OwnedBitmap LoadLogo() {
+    return OwnedBitmap(static_cast<HBITMAP>(::LoadImageW(
+        ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
 }
 
 OwnedBitmap BoxBitmap(const BmpCorner& corner, int boxWidth, int boxHeight, std::uint32_t ground) {
@@ -116,51 +82,4 @@ OwnedBitmap BoxBitmap(const BmpCorner& corner, int boxWidth, int boxHeight, std:
     }
     ::GdiFlush();
     return bitmap;
-}
-
-LampFiles::LampFiles(std::string folder, Diagnostics diagnostics)
-    : m_folder(std::move(folder))
-    , m_diagnostics(std::move(diagnostics)) {
-    if (!m_diagnostics) {
-        // Debuggers show the ANSI code page.
-        m_diagnostics = [](const std::string& line) {
-            ::OutputDebugStringA(Utf8ToAnsi(line + "\n").c_str());
-        };
-    }
-}
-
-BmpCorner LampFiles::Read(bool lit, int maxWidth, int maxHeight) {
-    const std::string path = m_folder + "\\" + std::string(BoardForm::LampFileName(lit));
-    BmpReadResult read = ReadBmpCorner(path, maxWidth, maxHeight);
-    bool& reported = m_reported[lit ? 1 : 0];
-    if (!reported) {
-        reported = true;
-        m_diagnostics(read.ok ? "Tavolin: lamp picture " + path + " read"
-                              : "Tavolin: lamp picture " + path + " not used (" + read.error +
-                                    "); the built-in picture stands in");
-    }
-    if (read.ok) {
-        return std::move(read.corner);
-    }
-    return BuiltInPicture(lit ? Picture::LitLamp : Picture::DarkLamp, maxWidth, maxHeight);
-}
-
-std::string LampFiles::ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    path.resize(path.find_last_of(L"\\/") == std::wstring::npos ? 0 : path.find_last_of(L"\\/"));
-    // In UTF-8, which names every folder; the ANSI code page does not.
-    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr,
-                                            0, nullptr, nullptr);
-    std::string folder(static_cast<std::size_t>(std::max(bytes, 0)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), folder.data(), bytes,
-                          nullptr, nullptr);
-    return folder;
 }

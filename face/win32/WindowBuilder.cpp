@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include "face/win32/Pictures.h"
+#include "program/LampSource.h"
 
 namespace {
 
@@ -40,8 +41,35 @@ void NotifyClick(HWND link) {
                    reinterpret_cast<LPARAM>(link));
 }
 
+// What a picture box shows when its window opens: the design's built-in picture.
+BmpCorner DesignedCorner(Picture picture, int maxWidth, int maxHeight) {
+    switch (picture) {
+    case Picture::DarkLamp:
+    case Picture::LitLamp:
+        return LampSource::BuiltIn(picture == Picture::LitLamp, maxWidth, maxHeight);
+    case Picture::Logo: {
+        const OwnedBitmap logo = LoadLogo();
+        return CornerOf(logo.get(), maxWidth, maxHeight);
+    }
+    case Picture::None:
+        break;
+    }
+    return {};
+}
+
+// The design's built-in picture at its own size, for a picture box that takes the size of its picture.
+OwnedBitmap DesignedBitmap(Picture picture) {
+    if (picture == Picture::Logo) {
+        return LoadLogo();
+    }
+    constexpr int Whole = 1 << 16;
+    const BmpCorner corner = DesignedCorner(picture, Whole, Whole);
+    return corner.pixels.empty() ? nullptr : BoxBitmap(corner, corner.width, corner.height, 0);
+}
+
 // A web link that takes the focus: drawn in the colours and font its window
-// gives it, with a focus mark; a click, Enter or Space reports BN_CLICKED.
+// gives it, with a focus mark. Like a button, it reports BN_CLICKED on a release
+// inside it after a press inside it, and on Enter or Space.
 LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETFONT:
@@ -81,9 +109,23 @@ LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case WM_KILLFOCUS:
         ::InvalidateRect(window, nullptr, TRUE);
         return 0;
-    case WM_LBUTTONUP:
-        NotifyClick(window);
+    case WM_LBUTTONDOWN:
+        // Holds the mouse until the release, wherever that is: the press is the link's.
+        ::SetCapture(window);
         return 0;
+    case WM_LBUTTONUP: {
+        const bool pressed = ::GetCapture() == window;
+        if (pressed) {
+            ::ReleaseCapture();
+        }
+        RECT area{};
+        ::GetClientRect(window, &area);
+        const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (pressed && ::PtInRect(&area, at) != 0) {
+            NotifyClick(window);
+        }
+        return 0;
+    }
     case WM_KEYDOWN:
         if (wParam == VK_RETURN || wParam == VK_SPACE) {
             NotifyClick(window);
@@ -145,6 +187,21 @@ std::string Narrow(std::wstring_view text) {
     return narrow;
 }
 
+std::string ProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t separator = path.find_last_of(L"\\/");
+    path.resize(separator == std::wstring::npos ? 0 : separator);
+    return Narrow(path);
+}
+
 int TwipsToPixels(int twips, int dpi) {
     return ::MulDiv(twips, dpi, 1440);
 }
@@ -177,6 +234,13 @@ BuiltWindow::BuiltWindow(HWND__* window, const WindowDesign& design)
 }
 
 BuiltWindow::~BuiltWindow() = default;
+
+void BuiltWindow::WindowGoing() {
+    if (m_toolTips != nullptr) {
+        ::DestroyWindow(m_toolTips);
+        m_toolTips = nullptr;
+    }
+}
 
 void BuiltWindow::CreateControls() {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
@@ -220,12 +284,10 @@ void BuiltWindow::CreateControls() {
         item.window =
             ::CreateWindowExW(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, m_window,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance, nullptr);
-        if (control.kind == ControlKind::Picture && control.picture != Picture::None) {
-            item.picture = LoadBuiltInBitmap(control.picture);
-            if (!control.autoSize) {
-                // A picture box shows its picture unscaled at its top-left corner, on its own ground.
-                item.picture.reset();
-            }
+        // A box of its picture's size shows it whole; any other box shows its corner on the box's
+        // ground once the box has its size (Layout).
+        if (control.kind == ControlKind::Picture && control.autoSize) {
+            item.picture = DesignedBitmap(control.picture);
         }
     }
 }
@@ -274,7 +336,7 @@ void BuiltWindow::Layout(int dpi) {
             } else if (!item.picture) {
                 // The built-in picture at open; a picture shown since stays when the DPI changes.
                 const auto [boxWidth, boxHeight] = PictureArea(control.name);
-                SetPicture(control.name, BoxBitmap(BuiltInPicture(control.picture, boxWidth, boxHeight),
+                SetPicture(control.name, BoxBitmap(DesignedCorner(control.picture, boxWidth, boxHeight),
                                                    boxWidth, boxHeight, PictureBackground(control.name)));
             }
         }
@@ -282,19 +344,12 @@ void BuiltWindow::Layout(int dpi) {
 }
 
 void BuiltWindow::OrderTabStops() {
-    std::vector<const Item*> stops;
-    for (const Item& item : m_items) {
-        if (item.design->tabIndex >= 0) {
-            stops.push_back(&item);
-        }
-    }
-    std::sort(stops.begin(), stops.end(),
-              [](const Item* a, const Item* b) { return a->design->tabIndex < b->design->tabIndex; });
     // The dialog keys walk the controls in the window system's order: put the tab stops first, in tab order.
     HWND after = HWND_TOP;
-    for (const Item* stop : stops) {
-        ::SetWindowPos(stop->window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        after = stop->window;
+    for (const Control* stop : m_design.TabOrder()) {
+        HWND window = WindowOf(*stop);
+        ::SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = window;
     }
 }
 
@@ -304,9 +359,9 @@ void BuiltWindow::AddToolTips() {
     if (!any) {
         return;
     }
-    m_toolTips.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window,
-                                       nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    m_toolTips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_window,
+                                   nullptr, ::GetModuleHandleW(nullptr), nullptr);
     for (const Item& item : m_items) {
         if (item.design->toolTip.empty()) {
             continue;
@@ -318,7 +373,7 @@ void BuiltWindow::AddToolTips() {
         tool.hwnd = m_window;
         tool.uId = reinterpret_cast<UINT_PTR>(item.window);
         tool.lpszText = text.data();
-        ::SendMessageW(m_toolTips.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        ::SendMessageW(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
 
@@ -376,27 +431,21 @@ const Control* BuiltWindow::DesignOf(HWND__* control) const {
     return found == m_items.end() ? nullptr : found->design;
 }
 
-int BuiltWindow::IdOf(std::string_view name) const {
-    const Item* item = ItemNamed(name);
-    return item == nullptr ? 0 : item->id;
+HWND__* BuiltWindow::WindowOf(const Control& control) const {
+    return m_items.at(IndexOf(control)).window;
+}
+
+std::size_t BuiltWindow::IndexOf(const Control& control) const {
+    return static_cast<std::size_t>(&control - m_design.controls.data());
+}
+
+int BuiltWindow::IdOf(const Control& control) const {
+    return m_items.at(IndexOf(control)).id;
 }
 
 HWND__* BuiltWindow::FirstTabStop() const {
-    const auto found = std::find_if(m_items.begin(), m_items.end(),
-                                    [](const Item& item) { return item.design->tabIndex == 0; });
-    return found == m_items.end() ? nullptr : found->window;
-}
-
-const Control* BuiltWindow::DefaultButton() const {
-    const auto found =
-        std::find_if(m_items.begin(), m_items.end(), [](const Item& item) { return item.design->isDefault; });
-    return found == m_items.end() ? nullptr : found->design;
-}
-
-const Control* BuiltWindow::CancelButton() const {
-    const auto found =
-        std::find_if(m_items.begin(), m_items.end(), [](const Item& item) { return item.design->isCancel; });
-    return found == m_items.end() ? nullptr : found->design;
+    const std::vector<const Control*> stops = m_design.TabOrder();
+    return stops.empty() ? nullptr : WindowOf(*stops.front());
 }
 
 std::intptr_t BuiltWindow::OnControlColour(HDC__* dc, HWND__* control) const {

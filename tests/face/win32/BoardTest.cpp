@@ -2,12 +2,14 @@
 // The board window of the Windows face: its readouts after real button clicks,
 // Clear, the lamp pictures read from files or built in, and its keyboard.
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "board/Readout.h"
 #include "face/win32/WindowBuilder.h"
 #include "tests/face/win32/FaceFixture.h"
+#include "tests/face/win32/ImportHook.h"
 
 #include <commctrl.h>
 
@@ -217,21 +219,22 @@ TEST_P(LampFileTest, LitLampFromFileOrBuiltIn) {
     Flip(9);
     Flip(9);
     const auto [width, height] = std::pair{19, 19};
-    const BmpCorner builtIn = BuiltInPicture(Picture::LitLamp, width, height);
+    const BmpCorner builtIn = LampSource::BuiltIn(true, width, height);
     ASSERT_EQ(builtIn.width, 19);
     // The middle of the lamp: the file's one colour, or the built-in red disc.
     const std::uint32_t expected = GetParam().fromFile ? FileLit : builtIn.pixels[(9 * 19) + 9] & 0xFFFFFFU;
     EXPECT_EQ(LampPixel(9, 9, 9), expected);
     EXPECT_EQ(LampPixel(10, 9, 9), expected);
     const std::string redPath = (folder.path() / "red.bmp").string();
+    // One line for a file that cannot be used, however often it is read; none for one that can.
     int lines = 0;
     for (const std::string& line : diagnostics) {
-        lines += line.find("red.bmp") != std::string::npos ? 1 : 0;
-        if (line.find("red.bmp") != std::string::npos) {
-            EXPECT_NE(line.find(GetParam().fromFile ? " read" : "built-in"), std::string::npos) << line;
+        if (line.find(Utf8(folder.path() / "red.bmp")) != std::string::npos) {
+            ++lines;
+            EXPECT_NE(line.find("built-in"), std::string::npos) << line;
         }
     }
-    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(lines, GetParam().fromFile ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,18 +249,85 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const ::testing::TestParamInfo<LampFileRow>& info) { return std::string(info.param.name); });
 
-// A program folder whose name the ANSI code page cannot spell still has its lamp files.
+// A program folder whose name the ANSI code page cannot spell still has its lamp files, and
+// diagnostics name it in UTF-8.
 TEST_F(BoardTest, LampFilesInAFolderNamedInAnyScript) {
     const std::filesystem::path greek = folder.path() / std::filesystem::path(u8"Λάμπες Übung");
     std::filesystem::create_directories(greek);
     std::filesystem::copy_file(folder.path() / "red.bmp", greek / "red.bmp");
     std::vector<std::string> lines;
-    LampFiles lamps(Utf8(greek), [&lines](const std::string& line) { lines.push_back(line); });
+    LampSource lamps(Utf8(greek), [&lines](const std::string& line) { lines.push_back(line); });
     const BmpCorner lit = lamps.Read(true, 25, 25);
     ASSERT_EQ(lit.width, 19);
     EXPECT_EQ(lit.pixels.at(0) & 0xFFFFFFU, FileLit);
+    EXPECT_TRUE(lines.empty());
+    lamps.Read(false, 25, 25);
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_NE(lines.front().find(Utf8(greek / "red.bmp") + " read"), std::string::npos) << lines.front();
+    EXPECT_NE(lines.front().find(Utf8(greek / "black.bmp")), std::string::npos) << lines.front();
+}
+
+// What a screen reader hears of a switch and its lamp follows their state; when the
+// board closes, nothing said of its controls stays behind.
+TEST_F(BoardTest, AccessibleNamesFollowTheSwitchAndGoWithTheBoard) {
+    const std::string lamp = BoardForm::LampName(5);
+    EXPECT_EQ(AccessibleName(ChildKind::Board, "Command5"), "Switch 5, weight 16, off");
+    EXPECT_EQ(AccessibleName(ChildKind::Board, lamp), "Lamp 5, dark");
+    Flip(5);
+    EXPECT_EQ(AccessibleName(ChildKind::Board, "Command5"), "Switch 5, weight 16, on");
+    EXPECT_EQ(AccessibleName(ChildKind::Board, lamp), "Lamp 5, lit");
+    EXPECT_EQ(AccessibleName(ChildKind::Board, "Command6"), "Switch 6, weight 32, off");
+
+    std::set<HWND> annotated;
+    for (const Control& control : DesignOf(ChildKind::Board).controls) {
+        HWND window = frame->ControlOf(ChildKind::Board, control.name);
+        if (com.names.count(window) != 0) {
+            annotated.insert(window);
+        }
+    }
+    // The switches, the lamps and the four readouts.
+    EXPECT_EQ(annotated.size(), (2U * SwitchCount) + 4U);
+    Menu("mnuAbout");
+    for (HWND window : annotated) {
+        EXPECT_EQ(com.names.count(window), 0U);
+        EXPECT_EQ(com.cleared.count(window), 1U);
+    }
+}
+
+// Live region changes the window system was told of.
+struct LiveRegionEvents {
+    static std::vector<HWND> changed;
+    static decltype(&::NotifyWinEvent) notify;
+    static void WINAPI NotifySeen(DWORD event, HWND window, LONG object, LONG child) {
+        if (event == EVENT_OBJECT_LIVEREGIONCHANGED) {
+            changed.push_back(window);
+        }
+        notify(event, window, object, child);
+    }
+};
+std::vector<HWND> LiveRegionEvents::changed;
+decltype(&::NotifyWinEvent) LiveRegionEvents::notify = nullptr;
+
+// A screen reader hears at once what a switch or Clear did, wherever the focus is.
+TEST_F(BoardTest, WhatASwitchOrClearDidIsAnnounced) {
+    ASSERT_EQ(com.liveRegions.size(), 1U);
+    HWND region = *com.liveRegions.begin();
+    EXPECT_EQ(::GetParent(region), frame->Child(ChildKind::Board));
+    ImportHook notify("user32.dll", "NotifyWinEvent", reinterpret_cast<void*>(LiveRegionEvents::NotifySeen));
+    ASSERT_TRUE(notify.Installed());
+    LiveRegionEvents::notify = notify.Original<decltype(&::NotifyWinEvent)>();
+    LiveRegionEvents::changed.clear();
+    const auto said = [region] {
+        char text[128] = {};
+        ::GetWindowTextA(region, text, sizeof(text));
+        return std::string(text);
+    };
+    Flip(5);
+    EXPECT_EQ(said(), "Switch 5 on. Decimal value 16");
+    Click(ChildKind::Board, "Command33");
+    EXPECT_EQ(said(), "All switches off. Decimal value 0");
+    EXPECT_EQ(LiveRegionEvents::changed, (std::vector<HWND>{region, region}));
+    Menu("mnuAbout");
+    EXPECT_TRUE(com.liveRegions.empty());
 }
 
 TEST_F(BoardTest, ReplacedFileShowsAtTheNextFlip) {

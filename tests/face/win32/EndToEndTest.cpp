@@ -120,6 +120,17 @@ HWND ChildOfClass(HWND parent, const std::string& className) {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
+// Whether the condition came true within a few seconds.
+template <class Condition> bool WaitUntil(const Condition& condition) {
+    for (int tries = 0; tries < 100; ++tries) {
+        if (condition()) {
+            return true;
+        }
+        ::Sleep(50);
+    }
+    return false;
+}
+
 std::string TextOf(HWND window) {
     char text[256] = {};
     const auto length = ::SendMessageA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
@@ -191,8 +202,9 @@ TEST(EndToEndTest, StartFlipReadEveryMenuCommandAndExit) {
     HWND about = ChildOfClass(client, "TavolinAbout");
     ASSERT_NE(about, nullptr);
     EXPECT_EQ(TextOf(about), "About Tavolin");
+    // OK closes its window once the click has been handled: the window goes a moment later.
     ::SendMessageA(::GetDlgItem(about, ControlId(ChildKind::About, "cmdOK")), BM_CLICK, 0, 0);
-    EXPECT_EQ(ChildOfClass(client, "TavolinAbout"), nullptr);
+    EXPECT_TRUE(WaitUntil([&client] { return ChildOfClass(client, "TavolinAbout") == nullptr; }));
     EXPECT_EQ(active(), ChildOfClass(client, "TavolinWelcome"));
 
     // Exit is posted as a click on the menu would be, and the program ends by itself.

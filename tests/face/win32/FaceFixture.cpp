@@ -78,10 +78,11 @@ void LampFolder::WriteBytes(const std::string& name, const std::string& bytes) c
 }
 
 FaceTest::FaceTest()
-    : lamps(Utf8(folder.path()), [this](const std::string& line) { diagnostics.push_back(line); }) {
+    : lamps(Utf8(folder.path()), [this](const std::string& line) { diagnostics.push_back(line); })
+    , accessibility(std::make_unique<FakeCom>(com)) {
     folder.WriteBmp("red.bmp", 19, 19, FileLit);
     folder.WriteBmp("black.bmp", 19, 19, FileDark);
-    frame = std::make_unique<MDIForm>(board, fakes.services, lamps);
+    frame = std::make_unique<MDIForm>(board, fakes.services, lamps, accessibility);
     frame->ShowMaximized();
     Pump();
 }
@@ -195,4 +196,9 @@ std::string FaceTest::FocusName(ChildKind kind) const {
         }
     }
     return "<focus elsewhere>";
+}
+
+std::string FaceTest::AccessibleName(ChildKind kind, const std::string& control) const {
+    const auto found = com.names.find(frame->ControlOf(kind, control));
+    return found == com.names.end() ? std::string() : found->second;
 }

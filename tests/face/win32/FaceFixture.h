@@ -2,8 +2,9 @@
 #pragma once
 
 // The real frame of the Windows face, with fake services, lamp files in a
-// folder of the test's own and the diagnostics it writes, driven by window
-// messages as the window system would deliver them.
+// folder of the test's own and the diagnostics it writes, and a stand-in for
+// the accessibility property service, driven by window messages as the window
+// system would deliver them.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +20,9 @@
 #include "face/win32/MDIForm.h"
 #include "face/win32/MenuIds.h"
 #include "face/win32/Pictures.h"
+#include "program/LampSource.h"
 #include "tests/common/FakeServices.h"
+#include "tests/face/win32/FakeAccessibility.h"
 
 // The path in UTF-8, as the program's own paths are.
 std::string Utf8(const std::filesystem::path& path);
@@ -68,12 +71,16 @@ protected:
     // The colour (0xRRGGBB) of a pixel of the lamp's picture.
     [[nodiscard]] std::uint32_t LampPixel(int n, int x, int y) const;
     [[nodiscard]] std::string FocusName(ChildKind kind) const;
+    // What a screen reader hears as the control's name; empty when nothing was said of it.
+    [[nodiscard]] std::string AccessibleName(ChildKind kind, const std::string& control) const;
 
     LampFolder folder;
     FakeServices fakes;
     Module1 board;
     std::vector<std::string> diagnostics;
-    LampFiles lamps;
+    LampSource lamps;
+    FakeComState com;
+    AccessibleAnnotations accessibility;
     std::unique_ptr<MDIForm> frame;
     bool quitPosted = false;
 };

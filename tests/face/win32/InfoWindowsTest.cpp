@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The about and help windows of the Windows face: buttons, default and cancel
 // keys, the tab order, and links that open by click and by keyboard.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,15 @@ TEST_F(AboutTest, EnterAndSpaceOnTheLinkOpenItsAddressOnce) {
     EXPECT_NE(frame->Child(ChildKind::About), nullptr);
 }
 
+TEST_F(AboutTest, ScreenReaderHearsTheLinkAsALinkNamedByItsAddress) {
+    HWND link = frame->ControlOf(ChildKind::About, "lblLink");
+    EXPECT_EQ(AccessibleName(ChildKind::About, "lblLink"),
+              DesignOf(ChildKind::About).ControlNamed("lblLink").text);
+    EXPECT_EQ(com.links.count(link), 1U);
+    Click(ChildKind::About, "cmdOK");
+    EXPECT_EQ(com.links.count(link), 0U);
+}
+
 TEST_F(AboutTest, SystemInfoShowsTheMessageOnceWithoutTheTool) {
     Click(ChildKind::About, "cmdSysInfo");
     EXPECT_EQ(fakes.messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
@@ -125,5 +135,47 @@ TEST_F(FaceTest, HelpLinkIsTheOnlyStopAndOpensByKeyAndClick) {
               (std::vector<std::string>{HelpForm::LinkAddress(), HelpForm::LinkAddress()}));
     EXPECT_NE(frame->Child(ChildKind::Help), nullptr);
 }
+
+// A link opens as a button does: on a release inside it after a press inside it.
+struct LinkPressRow {
+    const char* name;
+    bool pressOnIt;
+    bool releaseOnIt;
+    std::size_t opened;
+};
+
+std::ostream& operator<<(std::ostream& out, const LinkPressRow& row) {
+    return out << row.name;
+}
+
+class LinkPressTest : public FaceTest, public ::testing::WithParamInterface<LinkPressRow> {};
+
+TEST_P(LinkPressTest, OpensOnlyOnAReleaseAfterAPressOnIt) {
+    const LinkPressRow& row = GetParam();
+    Menu("mnuHelp");
+    HWND link = frame->ControlOf(ChildKind::Help, "lblLink");
+    ASSERT_NE(link, nullptr);
+    RECT area{};
+    ::GetClientRect(link, &area);
+    const LPARAM inside = MAKELPARAM(2, 2);
+    const LPARAM outside = MAKELPARAM(area.right + 20, 2);
+    if (row.pressOnIt) {
+        ::SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    }
+    // The release goes to the link either way: it holds the mouse once pressed, and a
+    // press elsewhere may end over it.
+    ::SendMessageW(link, WM_LBUTTONUP, 0, row.releaseOnIt ? inside : outside);
+    Pump();
+    EXPECT_EQ(fakes.shell.opened.size(), row.opened);
+    EXPECT_EQ(::GetCapture(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LinkPressTest,
+                         ::testing::Values(LinkPressRow{"PressAndReleaseOnIt", true, true, 1},
+                                           LinkPressRow{"PressElsewhereReleaseOnIt", false, true, 0},
+                                           LinkPressRow{"PressOnItReleaseElsewhere", true, false, 0}),
+                         [](const ::testing::TestParamInfo<LinkPressRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: MIT
+#include "face/win32/ChildWindows.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <windows.h>
+
+#include "board/BoardView.h"
+#include "board/Module1.h"
+#include "face/win32/Accessibility.h"
+#include "face/win32/Pictures.h"
+#include "face/win32/Resources.h"
+#include "face/win32/WindowBuilder.h"
+#include "program/BoardPresenter.h"
+
+namespace {
+
+// The window class of each kind of child; every class has the one procedure, ChildProc.
+struct ChildClass {
+    ChildKind kind;
+    const wchar_t* name;
+};
+constexpr std::array<ChildClass, 4> ChildClasses{{{ChildKind::Welcome, L"TavolinWelcome"},
+                                                  {ChildKind::Board, L"TavolinBoard"},
+                                                  {ChildKind::Help, L"TavolinHelp"},
+                                                  {ChildKind::About, L"TavolinAbout"}}};
+
+const wchar_t* ClassNameOf(ChildKind kind) {
+    for (const ChildClass& entry : ChildClasses) {
+        if (entry.kind == kind) {
+            return entry.name;
+        }
+    }
+    return nullptr;
+}
+
+DWORD StyleOf(WindowStyle style) {
+    switch (style) {
+    case WindowStyle::MaximizedNoControlBox:
+        return WS_CAPTION | WS_MAXIMIZE | WS_CLIPCHILDREN;
+    case WindowStyle::MaximizedWithControlBox:
+        return WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | WS_CLIPCHILDREN;
+    case WindowStyle::FixedDialog:
+        return WS_CAPTION | WS_CLIPCHILDREN;
+    }
+    return WS_CAPTION;
+}
+
+LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<ChildWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_CREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        const auto* mdi = static_cast<const MDICREATESTRUCTW*>(create->lpCreateParams);
+        self = reinterpret_cast<ChildWindow*>(mdi->lParam);
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->Created(window);
+    } else if (message == WM_NCDESTROY) {
+        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    }
+    if (self == nullptr || message == WM_CREATE || message == WM_NCDESTROY) {
+        return ::DefMDIChildProcW(window, message, wParam, lParam);
+    }
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+// The board: the module's view while it is open. What its controls show, and
+// what a screen reader hears of them, BoardPresenter decides; this window only
+// carries it out on its controls.
+class BoardWindow final : public ChildWindow, public BoardView, private ControlSurface {
+public:
+    explicit BoardWindow(const ChildContext& context)
+        : ChildWindow(ChildKind::Board, context)
+        , m_presenter(*this, context.lamps) {}
+    ~BoardWindow() override { Context().board.SetView(nullptr); }
+    BoardWindow(const BoardWindow&) = delete;
+    BoardWindow& operator=(const BoardWindow&) = delete;
+    BoardWindow(BoardWindow&&) = delete;
+    BoardWindow& operator=(BoardWindow&&) = delete;
+
+    void Load() override {
+        ChildWindow::Load();
+        for (const Control& control : Built().Design().controls) {
+            if (control.command.kind == Command::Kind::ToggleSwitch) {
+                m_switches.at(static_cast<std::size_t>(control.command.switchNumber)) =
+                    Built().WindowOf(control);
+            }
+        }
+        // Where what a command did is told to a screen reader: never seen, and no stop of the keyboard.
+        m_announcer = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
+                                        Window(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
+        Context().accessibility.SetLiveRegion(m_announcer);
+        Context().board.SetView(this);
+        Context().board.ResetBoard();
+    }
+
+    void CommandRan(const Command& command) override {
+        m_presenter.AnnounceResult(command, Context().board.State());
+    }
+
+    // Left and Right move to the switch beside the focused one in its row.
+    bool TranslateKeys(MSG& message) override {
+        if (message.message != WM_KEYDOWN || (message.wParam != VK_LEFT && message.wParam != VK_RIGHT) ||
+            ::GetParent(message.hwnd) != Window()) {
+            return false;
+        }
+        const Control* control = Built().DesignOf(message.hwnd);
+        if (control == nullptr || control->command.kind != Command::Kind::ToggleSwitch) {
+            return false;
+        }
+        const int beside = BoardForm::SwitchBeside(control->command.switchNumber, message.wParam == VK_LEFT);
+        if (beside != 0) {
+            ::SetFocus(m_switches.at(static_cast<std::size_t>(beside)));
+        }
+        return true;
+    }
+
+    void SetSwitchCaption(int n, std::string_view text) override { m_presenter.SetSwitchCaption(n, text); }
+    void SetLamp(int n, bool lit) override { m_presenter.SetLamp(n, lit); }
+    void SetReadoutText(Readout readout, std::string_view text) override {
+        m_presenter.SetReadoutText(readout, text);
+    }
+
+private:
+    void SetControlText(std::string_view control, std::string_view text) override {
+        HWND window = Built().Find(control);
+        const Control* design = Built().DesignOf(window);
+        const std::wstring wide = Widen(text);
+        if (design != nullptr && design->kind == ControlKind::PushButton) {
+            // A button repaints at once when its text changes.
+            RepaintLater(window, [window, &wide] { ::SetWindowTextW(window, wide.c_str()); });
+        } else {
+            ::SetWindowTextW(window, wide.c_str());
+        }
+    }
+
+    void SetAccessibleName(std::string_view control, std::string_view name) override {
+        Context().accessibility.SetName(Built().Find(control), name);
+    }
+
+    void Announce(std::string_view text) override {
+        ::SetWindowTextW(m_announcer, Widen(text).c_str());
+        Context().accessibility.LiveRegionChanged(m_announcer);
+    }
+
+    [[nodiscard]] Area PictureArea(std::string_view control) const override {
+        const auto [width, height] = Built().PictureArea(control);
+        return {width, height};
+    }
+
+    void ShowPicture(std::string_view control, const BmpCorner& picture) override {
+        const std::pair<int, int> area = Built().PictureArea(control);
+        RepaintLater(Built().Find(control), [&] {
+            Built().SetPicture(
+                control, BoxBitmap(picture, area.first, area.second, Built().PictureBackground(control)));
+        });
+    }
+
+    // Changes a control without the immediate repaint that some controls make: the window
+    // paints it with everything else the click changed once the click has been handled.
+    template <class Change> static void RepaintLater(HWND control, const Change& change) {
+        ::SendMessageW(control, WM_SETREDRAW, FALSE, 0);
+        change();
+        ::SendMessageW(control, WM_SETREDRAW, TRUE, 0);
+        ::InvalidateRect(control, nullptr, TRUE);
+    }
+
+    BoardPresenter m_presenter;
+    // The button of each switch, by its number, for the arrow keys.
+    std::array<HWND, SwitchCount + 1> m_switches{};
+    HWND m_announcer = nullptr;
+};
+
+} // namespace
+
+void ChildWindow::RegisterClasses() {
+    HINSTANCE instance = ::GetModuleHandleW(nullptr);
+    for (const ChildClass& entry : ChildClasses) {
+        WNDCLASSEXW type{};
+        type.cbSize = sizeof(type);
+        if (::GetClassInfoExW(instance, entry.name, &type) != 0) {
+            continue;
+        }
+        type.cbSize = sizeof(type);
+        type.lpfnWndProc = ChildProc;
+        type.hInstance = instance;
+        type.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+        type.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_TAVOLIN));
+        type.lpszClassName = entry.name;
+        ::RegisterClassExW(&type);
+    }
+}
+
+std::unique_ptr<ChildWindow> ChildWindow::Make(ChildKind kind, const ChildContext& context) {
+    if (kind == ChildKind::Board) {
+        return std::make_unique<BoardWindow>(context);
+    }
+    return std::make_unique<ChildWindow>(kind, context);
+}
+
+ChildWindow::ChildWindow(ChildKind kind, const ChildContext& context)
+    : m_kind(kind)
+    , m_context(context) {}
+
+ChildWindow::~ChildWindow() = default;
+
+bool ChildWindow::Create(HWND__* client) {
+    const WindowDesign& design = DesignOf(m_kind);
+    const int dpi = DpiOf(client);
+    const bool fixed = design.style == WindowStyle::FixedDialog;
+    ::CreateMDIWindowW(ClassNameOf(m_kind), Widen(design.caption).c_str(), StyleOf(design.style) | WS_VISIBLE,
+                       fixed ? TwipsToPixels(design.placement.left, dpi) : CW_USEDEFAULT,
+                       fixed ? TwipsToPixels(design.placement.top, dpi) : CW_USEDEFAULT,
+                       fixed ? TwipsToPixels(design.placement.width, dpi) : CW_USEDEFAULT,
+                       fixed ? TwipsToPixels(design.placement.height, dpi) : CW_USEDEFAULT, client,
+                       ::GetModuleHandleW(nullptr), reinterpret_cast<LPARAM>(this));
+    return m_window != nullptr;
+}
+
+void ChildWindow::Created(HWND__* window) {
+    m_window = window;
+    m_built = std::make_unique<BuiltWindow>(window, DesignOf(m_kind));
+}
+
+// What a screen reader hears of each control as designed; a link is announced as a link.
+void ChildWindow::Load() {
+    for (const Control& control : m_built->Design().controls) {
+        if (control.kind == ControlKind::Link) {
+            m_context.accessibility.SetLink(m_built->WindowOf(control), control.accessibleName);
+        } else if (!control.accessibleName.empty()) {
+            m_context.accessibility.SetName(m_built->WindowOf(control), control.accessibleName);
+        }
+    }
+}
+
+void ChildWindow::CommandRan(const Command& /*command*/) {}
+
+bool ChildWindow::TranslateKeys(tagMSG& /*message*/) {
+    return false;
+}
+
+void ChildWindow::FocusControl() {
+    HWND target = m_lastFocus != nullptr && ::IsChild(m_window, m_lastFocus) != 0 ? m_lastFocus
+                                                                                  : m_built->FirstTabStop();
+    ::SetFocus(target != nullptr ? target : m_window);
+}
+
+std::intptr_t ChildWindow::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return m_built->OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_ERASEBKGND:
+        m_built->PaintBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case DM_GETDEFID: {
+        // Enter presses the focused push button, or else the window's default button.
+        HWND focus = ::GetFocus();
+        const Control* focused = focus != nullptr ? m_built->DesignOf(focus) : nullptr;
+        const Control* target = focused != nullptr && focused->kind == ControlKind::PushButton
+                                    ? focused
+                                    : m_built->Design().DefaultButton();
+        return target != nullptr ? MAKELRESULT(m_built->IdOf(*target), DC_HASDEFID) : 0;
+    }
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const WindowDesign& design = m_built->Design();
+        const Control* control = id == IDCANCEL ? design.CancelButton()
+                                 : id == IDOK   ? design.DefaultButton()
+                                                : m_built->DesignOfId(id);
+        if (control != nullptr && HIWORD(wParam) == BN_CLICKED) {
+            m_context.host.ControlActivated(m_kind, m_built->IndexOf(*control));
+            return 0;
+        }
+        break;
+    }
+    case WM_MDIACTIVATE:
+        if (reinterpret_cast<HWND>(wParam) == m_window) {
+            HWND focus = ::GetFocus();
+            if (focus != nullptr && ::IsChild(m_window, focus) != 0) {
+                m_lastFocus = focus;
+            }
+        }
+        if (reinterpret_cast<HWND>(lParam) == m_window) {
+            m_context.host.ChildActivated(m_kind);
+        }
+        break;
+    case WM_SETFOCUS: {
+        const LRESULT result = ::DefMDIChildProcW(m_window, message, wParam, lParam);
+        FocusControl();
+        return result;
+    }
+    case WM_CLOSE:
+        // The close box, Ctrl+F4: the host decides, and closes the window once this has returned.
+        m_context.host.CloseRequested(m_kind);
+        return 0;
+    case WM_DESTROY:
+        // Whatever was said of the controls goes with them.
+        ::EnumChildWindows(
+            m_window,
+            [](HWND control, LPARAM accessibility) -> BOOL {
+                reinterpret_cast<AccessibleAnnotations*>(accessibility)->Clear(control);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&m_context.accessibility));
+        m_built->WindowGoing();
+        break;
+    case WM_DPICHANGED_AFTERPARENT:
+        m_built->Layout(DpiOf(m_window));
+        break;
+    default:
+        break;
+    }
+    return ::DefMDIChildProcW(m_window, message, wParam, lParam);
+}

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The frame's child windows: each built from its design by one BuiltWindow, all
+// kinds served by one window procedure that reaches the window's ChildWindow
+// through GWLP_USERDATA. A child never decides what a control does: it tells
+// its host which control of its design was activated, and the host runs the
+// design's command. Nor does it close itself: it asks its host, which closes it
+// once the child's own handlers have returned.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "forms/Forms.h"
+
+class AccessibleAnnotations;
+class BuiltWindow;
+class LampSource;
+class Module1;
+struct HWND__;
+struct tagMSG;
+
+// What a child window reports to the frame that holds it.
+class ChildHost {
+public:
+    virtual ~ChildHost() = default;
+    // A control was activated (a click, Enter, Escape, Space): its index in the child's design.
+    virtual void ControlActivated(ChildKind kind, std::size_t control) = 0;
+    // The child came to the front.
+    virtual void ChildActivated(ChildKind kind) = 0;
+    // The window system asks to close the child (its close box, Ctrl+F4).
+    virtual void CloseRequested(ChildKind kind) = 0;
+};
+
+// What a child needs besides its design.
+struct ChildContext {
+    ChildHost& host;
+    Module1& board;
+    LampSource& lamps;
+    AccessibleAnnotations& accessibility;
+};
+
+class ChildWindow {
+public:
+    // The window classes of every kind of child, each with the one window procedure.
+    static void RegisterClasses();
+    // The window of that kind, not yet created.
+    static std::unique_ptr<ChildWindow> Make(ChildKind kind, const ChildContext& context);
+
+    ChildWindow(ChildKind kind, const ChildContext& context);
+    virtual ~ChildWindow();
+    ChildWindow(const ChildWindow&) = delete;
+    ChildWindow& operator=(const ChildWindow&) = delete;
+    ChildWindow(ChildWindow&&) = delete;
+    ChildWindow& operator=(ChildWindow&&) = delete;
+
+    // Creates the window in the frame's MDI client, shown; false if the window system refused.
+    bool Create(HWND__* client);
+    // The window exists and shows its controls: what it shows at open. The user cannot act yet.
+    virtual void Load();
+    // The command of one of its controls has run.
+    virtual void CommandRan(const Command& command);
+    // Keys the window handles before the dialog keys; true when handled.
+    virtual bool TranslateKeys(tagMSG& message);
+    // Gives the focus to the control that had it last, or to the first in tab order.
+    void FocusControl();
+
+    [[nodiscard]] HWND__* Window() const { return m_window; }
+    [[nodiscard]] const BuiltWindow& Built() const { return *m_built; }
+    [[nodiscard]] BuiltWindow& Built() { return *m_built; }
+    [[nodiscard]] ChildKind Kind() const { return m_kind; }
+
+    // The one window procedure of every kind of child calls this for each message.
+    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    void Created(HWND__* window);
+
+protected:
+    [[nodiscard]] const ChildContext& Context() const { return m_context; }
+
+private:
+    ChildKind m_kind;
+    ChildContext m_context;
+    HWND__* m_window = nullptr;
+    HWND__* m_lastFocus = nullptr;
+    std::unique_ptr<BuiltWindow> m_built;
+};

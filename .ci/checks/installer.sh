@@ -177,17 +177,13 @@ runs_board() {
 # ... with both lamp pictures read from lamp_folder.
 runs_to_exit() { runs_board "$1" "$2" "$3" && reads_lamps "$1" "$4"; }
 
-# Each lamp file gets one diagnostics line; "read" when the program could use it. Wine writes
-# the program's text with backslashes doubled and non-ASCII letters as \xNN escapes.
+# A lamp file the program cannot use gets one diagnostics line naming it; one it reads gets none.
+# Wine writes the program's text with backslashes doubled and non-ASCII letters as \xNN escapes.
 lamp_lines() { grep -a ':debugstr:OutputDebugString' "$work/$1.debug" | grep -a 'lamp picture' || true; }
 debug_pattern() { printf '%s' "$1" | LC_ALL=C sed 's/\\/\\\\\\\\/g; s/[^ -~]\{1,\}/.*/g'; }
 reads_lamps() {
-    local name=$1 lamp_folder=$2 lamp
-    for lamp in red.bmp black.bmp; do
-        lamp_lines "$name" | grep -aq "lamp picture $(debug_pattern "$lamp_folder\\$lamp") read" ||
-            { echo "no diagnostics line saying $lamp was read:"; lamp_lines "$name"; return 1; }
-    done
-    ! lamp_lines "$name" | grep -av ' read\\n"$' || { echo "lamp pictures not read"; return 1; }
+    local name=$1
+    [ -z "$(lamp_lines "$name")" ] || { echo "lamp pictures not read:"; lamp_lines "$name"; return 1; }
 }
 
 # Someone else's: a shortcut and an uninstall entry beside ours, which must stay.
@@ -332,8 +328,8 @@ rm "$drive_c/Temp/Lehrer Übungen/Ohne Lampe/black.bmp"
 misses_lamp() {
     local copy='C:\Temp\Lehrer Übungen\Ohne Lampe'
     runs_board missing "$copy\tavolin.exe" 'C:\windows' &&
-        lamp_lines missing | grep -aq "lamp picture $(debug_pattern "$copy\black.bmp") not used" &&
-        ! reads_lamps missing "$copy" >/dev/null
+        lamp_lines missing | grep -aq "lamp picture $(debug_pattern "$copy\black.bmp")" &&
+        ! lamp_lines missing | grep -aq "red.bmp"
 }
 expect "a copy without black.bmp reports it as not read" misses_lamp
 

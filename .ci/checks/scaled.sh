@@ -18,6 +18,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 status=0
 for screen in "1.5 1366 768" "2 1280 1024"; do
     read -r scale width height <<<"$screen"
+    echo "-- ${width}x${height} at QT_SCALE_FACTOR=$scale" >>"$results"
     timeout -k 5 150 dbus-run-session -- xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
         openbox --sm-disable &
         wm=$!

@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
 #include "platform/win32/Win32MessageBox.h"
+#include "platform/win32/Win32Shell.h"
 #include "program/LampSource.h"
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/) {
@@ -23,9 +24,9 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     Win32MessageBox messages{std::string(AppInfo::Title())};
     const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
     Module1 board;
-    // What cannot be read of a lamp picture is told to the debugger.
+    // What cannot be read of a lamp picture is told to the debugger, which shows the ANSI code page.
     LampSource lamps(ProgramFolder(),
-                     [](const std::string& line) { ::OutputDebugStringW(Widen(line + "\n").c_str()); });
+                     [](const std::string& line) { ::OutputDebugStringA(Utf8ToAnsi(line + "\n").c_str()); });
     AccessibleAnnotations accessibility(SystemComLibrary());
     int exitCode = 0;
     {

@@ -139,7 +139,15 @@ void AccessibleAnnotations::SetText(HWND__* control, unsigned property, std::str
 }
 
 void AccessibleAnnotations::SetName(HWND__* control, std::string_view name) {
+    if (control == nullptr) {
+        return;
+    }
     SetText(control, NameProperty, name);
+    const auto [known, first] = m_names.try_emplace(control, name);
+    if (!first && known->second != name) {
+        known->second = name;
+        ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    }
 }
 
 void AccessibleAnnotations::SetNumber(HWND__* control, unsigned property, long number) {
@@ -174,6 +182,7 @@ void AccessibleAnnotations::LiveRegionChanged(HWND__* control) {
 }
 
 void AccessibleAnnotations::Clear(HWND__* control) {
+    m_names.erase(control);
     const auto found = m_annotated.find(control);
     if (found == m_annotated.end()) {
         return;

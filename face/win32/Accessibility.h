@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct HWND__;
@@ -39,6 +40,8 @@ public:
     AccessibleAnnotations(AccessibleAnnotations&&) = delete;
     AccessibleAnnotations& operator=(AccessibleAnnotations&&) = delete;
 
+    // A control's name; a name that replaces another is told to a screen reader as a change, so
+    // that it says the new one of the focused control (a switch that was flipped).
     void SetName(HWND__* control, std::string_view name);
     // A link: its address as its name, and "Jump" as its action.
     void SetLink(HWND__* control, std::string_view address);
@@ -60,4 +63,6 @@ private:
     bool m_initialized = false;
     // The properties set on each control, one bit each.
     std::map<HWND__*, unsigned> m_annotated;
+    // The name last given to each control, whether or not the service took it.
+    std::map<HWND__*, std::string> m_names;
 };

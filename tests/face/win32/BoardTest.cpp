@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The board window of the Windows face: its readouts after real button clicks,
 // Clear, the lamp pictures read from files or built in, and its keyboard.
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/Readout.h"
@@ -328,6 +330,43 @@ TEST_F(BoardTest, WhatASwitchOrClearDidIsAnnounced) {
     EXPECT_EQ(LiveRegionEvents::changed, (std::vector<HWND>{region, region}));
     Menu("mnuAbout");
     EXPECT_TRUE(com.liveRegions.empty());
+}
+
+// The events a screen reader hooks, as it sees them: each event with the window it names.
+struct ScreenReaderEvents {
+    static std::vector<std::pair<DWORD, HWND>> seen;
+    static void CALLBACK Seen(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object, LONG child,
+                              DWORD /*thread*/, DWORD /*time*/) {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF) {
+            seen.emplace_back(event, window);
+        }
+    }
+};
+std::vector<std::pair<DWORD, HWND>> ScreenReaderEvents::seen;
+
+// A flipped switch keeps the focus: a screen reader says its new name because it is told of the change.
+TEST_F(BoardTest, AFlippedSwitchTellsAScreenReaderItsNewName) {
+    HWINEVENTHOOK hook =
+        ::SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, ScreenReaderEvents::Seen,
+                          ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    ScreenReaderEvents::seen.clear();
+    HWND switch5 = frame->ControlOf(ChildKind::Board, BoardForm::SwitchButtonName(5));
+    HWND lamp5 = frame->ControlOf(ChildKind::Board, BoardForm::LampName(5));
+    const auto changes = [](HWND window) {
+        return std::count(ScreenReaderEvents::seen.begin(), ScreenReaderEvents::seen.end(),
+                          std::pair<DWORD, HWND>{EVENT_OBJECT_NAMECHANGE, window});
+    };
+    Flip(5);
+    Pump();
+    EXPECT_EQ(AccessibleName(ChildKind::Board, BoardForm::SwitchButtonName(5)), "Switch 5, weight 16, on");
+    EXPECT_EQ(changes(switch5), 1);
+    EXPECT_EQ(changes(lamp5), 1);
+    EXPECT_EQ(changes(frame->ControlOf(ChildKind::Board, BoardForm::SwitchButtonName(4))), 0);
+    Flip(5);
+    Pump();
+    EXPECT_EQ(changes(switch5), 2);
+    ::UnhookWinEvent(hook);
 }
 
 TEST_F(BoardTest, ReplacedFileShowsAtTheNextFlip) {

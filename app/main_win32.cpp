@@ -10,13 +10,17 @@
 #include "face/win32/MDIForm.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
+#include "forms/Language.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32Shell.h"
 #include "program/LampSource.h"
+#include "program/UserLanguage.h"
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*commandLine*/, int /*show*/) {
+    // The learner's language, before anything is said or shown.
+    SetLanguage(UserLanguage());
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
 

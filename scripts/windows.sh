@@ -47,6 +47,8 @@ tavolin_wine_desktop() {
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$size" /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Sans Serif' /d 'Liberation Sans' /f >/dev/null 2>&1
+    # What a window whose texts need Greek or Cyrillic letters draws in instead of MS Sans Serif.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Microsoft Sans Serif' /d 'Liberation Sans' /f >/dev/null 2>&1
     # The desktop running now started before these settings, and without a display: a fresh
     # server starts the virtual one. Wine's services start with it here, so that they do not
     # hold on to the output of the programs after it.

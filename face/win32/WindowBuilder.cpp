@@ -67,6 +67,25 @@ OwnedBitmap DesignedBitmap(Picture picture) {
     return corner.pixels.empty() ? nullptr : BoxBitmap(corner, corner.width, corner.height, 0);
 }
 
+// "MS Sans Serif" is drawn from bitmaps that hold the Western letters only: a window whose texts
+// need others (Greek, Cyrillic, Polish, Turkish) takes its TrueType successor, which has them.
+std::wstring FaceFor(const Font& font, const WindowDesign& design) {
+    std::wstring face = Widen(font.face);
+    if (face != L"MS Sans Serif") {
+        return face;
+    }
+    constexpr UINT Western = 1252;
+    const bool western =
+        std::all_of(design.controls.begin(), design.controls.end(), [](const Control& control) {
+            const std::wstring text = Widen(control.text);
+            BOOL lacking = FALSE;
+            ::WideCharToMultiByte(Western, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                                  nullptr, 0, nullptr, &lacking);
+            return lacking == FALSE;
+        });
+    return western ? face : L"Microsoft Sans Serif";
+}
+
 // A web link that takes the focus: drawn in the colours and font its window
 // gives it, with a focus mark. Like a button, it reports BN_CLICKED on a release
 // inside it after a press inside it, and on Enter or Space.
@@ -387,7 +406,7 @@ HFONT__* BuiltWindow::FontFor(const Font& font) {
     OwnedFont made(::CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE,
                                  font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                 Widen(font.face).c_str()));
+                                 FaceFor(font, m_design).c_str()));
     HFONT handle = made.get();
     m_fonts.emplace_back(font, std::move(made));
     return handle;

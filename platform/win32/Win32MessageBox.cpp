@@ -11,5 +11,5 @@ Win32MessageBox::Win32MessageBox(std::string title)
     : m_title(std::move(title)) {}
 
 void Win32MessageBox::ShowMessage(const std::string& text) {
-    ::MessageBoxA(::GetActiveWindow(), Utf8ToAnsi(text).c_str(), Utf8ToAnsi(m_title).c_str(), MB_OK);
+    ::MessageBoxW(::GetActiveWindow(), Utf8ToWide(text).c_str(), Utf8ToWide(m_title).c_str(), MB_OK);
 }

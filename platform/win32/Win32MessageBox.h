@@ -5,9 +5,9 @@
 
 #include "platform/MessageBoxService.h"
 
-// MessageBoxA with an OK button only, titled with the title it is given; it
-// returns when the user dismisses it. Texts in UTF-8 are shown in the ANSI
-// code page, as the A function takes them.
+// MessageBoxW with an OK button only, titled with the title it is given; it
+// returns when the user dismisses it. Texts in UTF-8 show whole in any
+// language, whatever the system's ANSI code page.
 class Win32MessageBox : public MessageBoxService {
 public:
     explicit Win32MessageBox(std::string title);

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/Win32Shell.h"
 
+#include <algorithm>
+
 #include <windows.h>
 
-std::string Utf8ToAnsi(const std::string& text) {
+std::wstring Utf8ToWide(const std::string& text) {
     if (text.empty()) {
         return {};
     }
-    const int wideLength =
+    const int length =
         ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (wideLength <= 0) {
+    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+std::string Utf8ToAnsi(const std::string& text) {
+    const std::wstring wide = Utf8ToWide(text);
+    if (wide.empty()) {
         return text;
     }
-    std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), wideLength);
+    const int wideLength = static_cast<int>(wide.size());
     const int ansiLength =
         ::WideCharToMultiByte(CP_ACP, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
     std::string ansi(static_cast<std::size_t>(ansiLength), '\0');

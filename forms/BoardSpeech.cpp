@@ -2,17 +2,9 @@
 #include "forms/BoardSpeech.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 
 namespace {
-
-constexpr std::array<std::string_view, 4> ReadoutLabels{"Binary value", "Decimal value", "Hexadecimal value",
-                                                        "Octal value"};
-
-std::string_view LabelOf(Readout readout) {
-    return ReadoutLabels.at(static_cast<std::size_t>(readout));
-}
 
 std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -48,15 +40,11 @@ std::string Spelled(std::string_view digits, std::size_t group) {
     return spoken;
 }
 
-std::string DecimalValue(std::uint32_t total) {
-    return std::string(LabelOf(Readout::Decimal)) + " " + std::to_string(total);
-}
-
 } // namespace
 
-std::string BoardForm::ReadoutAccessibleName(Readout readout, std::string_view text) {
+std::string BoardForm::ReadoutAccessibleName(const Phrases& phrases, Readout readout, std::string_view text) {
     const std::string_view value = Trimmed(text);
-    const std::string label(LabelOf(readout));
+    const std::string label(phrases.ReadoutLabel(readout));
     if (!IsDigits(value)) {
         return label + ": " + std::string(value);
     }
@@ -70,12 +58,4 @@ std::string BoardForm::ReadoutAccessibleName(Readout readout, std::string_view t
         break;
     }
     return label + " " + Spelled(WithoutLeadingZeros(value), 0);
-}
-
-std::string BoardForm::SwitchAnnouncement(int n, bool on, std::uint32_t total) {
-    return "Switch " + std::to_string(n) + (on ? " on. " : " off. ") + DecimalValue(total);
-}
-
-std::string BoardForm::ClearAnnouncement() {
-    return "All switches off. " + DecimalValue(0);
 }

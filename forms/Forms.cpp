@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -456,7 +457,12 @@ BoardForm::Phrases::Phrases(std::string_view language)
     , m_switchOn(TranslateTo(language, "Switch {1}, weight {2}, on"))
     , m_switchOff(TranslateTo(language, "Switch {1}, weight {2}, off"))
     , m_lampLit(TranslateTo(language, "Lamp {1}, lit"))
-    , m_lampDark(TranslateTo(language, "Lamp {1}, dark")) {}
+    , m_lampDark(TranslateTo(language, "Lamp {1}, dark"))
+    , m_readoutLabels{TranslateTo(language, "Binary value"), TranslateTo(language, "Decimal value"),
+                      TranslateTo(language, "Hexadecimal value"), TranslateTo(language, "Octal value")}
+    , m_switchOnAnnouncement(TranslateTo(language, "Switch {1} on. Decimal value {2}"))
+    , m_switchOffAnnouncement(TranslateTo(language, "Switch {1} off. Decimal value {2}"))
+    , m_clearAnnouncement(TranslateTo(language, "All switches off. Decimal value {1}")) {}
 
 std::string_view BoardForm::Phrases::BoardText(std::string_view text) const {
     if (text == SwitchOnCaption) {
@@ -491,6 +497,19 @@ std::string BoardForm::Phrases::SwitchAccessibleName(int n, bool on) const {
 
 std::string BoardForm::Phrases::LampAccessibleName(int n, bool lit) const {
     return FillPlaceholders(lit ? m_lampLit : m_lampDark, {std::to_string(n)});
+}
+
+std::string_view BoardForm::Phrases::ReadoutLabel(Readout readout) const {
+    return m_readoutLabels.at(static_cast<std::size_t>(readout));
+}
+
+std::string BoardForm::Phrases::SwitchAnnouncement(int n, bool on, std::uint32_t total) const {
+    return FillPlaceholders(on ? m_switchOnAnnouncement : m_switchOffAnnouncement,
+                            {std::to_string(n), std::to_string(total)});
+}
+
+std::string BoardForm::Phrases::ClearAnnouncement() const {
+    return FillPlaceholders(m_clearAnnouncement, {"0"});
 }
 
 const BoardForm::Phrases& BoardForm::PhrasesOf(std::string_view language) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,12 @@ public:
     [[nodiscard]] std::string SwitchAccessibleName(int n, bool on) const;
     // "Lamp 5, lit"
     [[nodiscard]] std::string LampAccessibleName(int n, bool lit) const;
+    // "Decimal value": what a screen reader says a readout is.
+    [[nodiscard]] std::string_view ReadoutLabel(Readout readout) const;
+    // "Switch 5 on. Decimal value 16": what pressing a switch did.
+    [[nodiscard]] std::string SwitchAnnouncement(int n, bool on, std::uint32_t total) const;
+    // "All switches off. Decimal value 0": what Clear did.
+    [[nodiscard]] std::string ClearAnnouncement() const;
 
 private:
     std::string_view m_on;
@@ -89,6 +96,10 @@ private:
     std::string_view m_switchOff;
     std::string_view m_lampLit;
     std::string_view m_lampDark;
+    std::array<std::string_view, 4> m_readoutLabels;
+    std::string_view m_switchOnAnnouncement;
+    std::string_view m_switchOffAnnouncement;
+    std::string_view m_clearAnnouncement;
 };
 // The phrases of a language, made once for the run.
 const Phrases& PhrasesOf(std::string_view language);

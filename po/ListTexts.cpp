@@ -82,6 +82,14 @@ const std::map<std::string_view, std::string_view>& Notes() {
          "weight."},
         {"Lamp {1}, lit", "What a screen reader says of a lamp that is lit. {1}: the lamp's number."},
         {"Lamp {1}, dark", "What a screen reader says of a lamp that is dark. {1}: the lamp's number."},
+        {"Switch {1} on. Decimal value {2}",
+         "What a screen reader says after the user turned a switch on. {1}: the switch's number, {2}: the "
+         "number the board now shows, in decimal. Use the words of \"Decimal value\"."},
+        {"Switch {1} off. Decimal value {2}",
+         "What a screen reader says after the user turned a switch off. {1}: the switch's number, {2}: the "
+         "number the board now shows, in decimal."},
+        {"All switches off. Decimal value {1}",
+         "What a screen reader says after the user pressed Clear. {1}: the number the board now shows (0)."},
         {"Usage: {1} [--help] [--version]\n"
          "Shows a board of 32 lamps, one for each bit of a whole number, and the number they form\n"
          "in binary, decimal, hexadecimal and octal.\n"

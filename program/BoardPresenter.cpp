@@ -33,19 +33,19 @@ void BoardPresenter::SetReadoutText(Readout readout, std::string_view text) {
     const std::string_view label = BoardForm::ReadoutName(readout);
     const std::string_view shown = m_phrases.BoardText(text);
     m_surface.SetControlText(label, shown);
-    m_surface.SetAccessibleName(label, BoardForm::ReadoutAccessibleName(readout, shown));
+    m_surface.SetAccessibleName(label, BoardForm::ReadoutAccessibleName(m_phrases, readout, shown));
 }
 
 void BoardPresenter::AnnounceResult(const Command& command, const BoardState& board) {
     switch (command.kind) {
     case Command::Kind::ToggleSwitch: {
         const int n = command.switchNumber;
-        m_surface.Announce(BoardForm::SwitchAnnouncement(
+        m_surface.Announce(m_phrases.SwitchAnnouncement(
             n, board.SwitchState.at(static_cast<std::size_t>(n - 1)), board.BoardTotal));
         break;
     }
     case Command::Kind::ClearBoard:
-        m_surface.Announce(BoardForm::ClearAnnouncement());
+        m_surface.Announce(m_phrases.ClearAnnouncement());
         break;
     case Command::Kind::None:
     case Command::Kind::StartSysInfo:

@@ -34,6 +34,10 @@ NAMES = {
     "{1} is not installed, so nothing was removed.": "NOT_INSTALLED",
     "{1} is installed in {2}, not in {3}. Nothing was removed; use the uninstaller in {2}.": "OTHER_FOLDER",
     "Learn the binary number system with 32 lamps": "SHORTCUT_DESCRIPTION",
+    "{1} could not be installed: the folder {3} could not be made.": "FOLDER_FAILED",
+    "{1} could not be installed: its files could not be copied into {3}.": "COPY_FAILED",
+    "{1} could not be installed: its Start menu shortcut could not be made.": "SHORTCUT_FAILED",
+    "{1} could not be installed: its uninstall entry could not be written.": "ENTRY_FAILED",
 }
 
 

@@ -108,12 +108,12 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 ; Stops the install with error level 2, NSIS's own for an install the script stopped, when anything
 ; since the last ClearErrors failed: nothing after it is done, so that no shortcut and no uninstall
 ; entry stand for a program that is not there.
-!macro STOP_ON_ERRORS what
+!macro STOP_ON_ERRORS message
     ${If} ${Errors}
-        DetailPrint "${what} failed."
-        MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} could not be installed: ${what} failed." /SD IDOK
+        DetailPrint "$(${message})"
+        MessageBox MB_OK|MB_ICONSTOP "$(${message})" /SD IDOK
         SetErrorLevel 2
-        Abort "${what} failed."
+        Abort "$(${message})"
     ${EndIf}
 !macroend
 
@@ -128,17 +128,17 @@ Section "${PRODUCT}" SectionProgram
     SetShellVarContext all
     ClearErrors
     SetOutPath "$INSTDIR"
-    !insertmacro STOP_ON_ERRORS "Creating the folder $INSTDIR"
+    !insertmacro STOP_ON_ERRORS FOLDER_FAILED
     File "${FILES}\${PROGRAM}"
     File "${FILES}\red.bmp"
     File "${FILES}\black.bmp"
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-    !insertmacro STOP_ON_ERRORS "Copying the files into $INSTDIR"
+    !insertmacro STOP_ON_ERRORS COPY_FAILED
 
     ; The shortcut starts the program in its own folder, beside its lamp pictures.
     CreateShortCut "${SHORTCUT}" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0 SW_SHOWNORMAL "" \
         "$(SHORTCUT_DESCRIPTION)"
-    !insertmacro STOP_ON_ERRORS "Making the Start menu shortcut"
+    !insertmacro STOP_ON_ERRORS SHORTCUT_FAILED
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -152,7 +152,7 @@ Section "${PRODUCT}" SectionProgram
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-    !insertmacro STOP_ON_ERRORS "Writing the uninstall entry"
+    !insertmacro STOP_ON_ERRORS ENTRY_FAILED
 SectionEnd
 
 ; The copy started with /AFTER: waits, up to half a minute, until the uninstaller that started it has

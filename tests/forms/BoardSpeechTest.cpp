@@ -5,6 +5,8 @@
 
 #include "board/Readout.h"
 #include "forms/BoardSpeech.h"
+#include "forms/Forms.h"
+#include "forms/Language.h"
 
 namespace {
 
@@ -18,7 +20,9 @@ struct ReadoutCase {
 class ReadoutSpeechTest : public testing::TestWithParam<ReadoutCase> {};
 
 TEST_P(ReadoutSpeechTest, ReadsTheLabelAndAValueAVoiceCannotMisread) {
-    EXPECT_EQ(BoardForm::ReadoutAccessibleName(GetParam().readout, GetParam().shown), GetParam().heard);
+    EXPECT_EQ(BoardForm::ReadoutAccessibleName(BoardForm::PhrasesOf(EnglishLanguage), GetParam().readout,
+                                               GetParam().shown),
+              GetParam().heard);
 }
 
 const std::string ZeroGroups = "0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0";
@@ -51,5 +55,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadoutCase{"OctalTooLarge", Readout::Octal, std::string(OctalLimitMessage),
                     "Octal value: Sorry, number too large to evaluate."}),
     [](const testing::TestParamInfo<ReadoutCase>& info) { return std::string(info.param.name); });
+
+// A learner who reads German hears German: the label, the switch and the result, with the
+// digits as in every language.
+TEST(BoardSpeechTest, SpeaksTheLanguageOfThePhrases) {
+    const BoardForm::Phrases& german = BoardForm::PhrasesOf("de");
+    EXPECT_EQ(german.SwitchAnnouncement(5, true, 16), "Schalter 5 ein. Dezimalwert 16");
+    EXPECT_EQ(german.SwitchAnnouncement(5, false, 0), "Schalter 5 aus. Dezimalwert 0");
+    EXPECT_EQ(german.ClearAnnouncement(), "Alle Schalter aus. Dezimalwert 0");
+    EXPECT_EQ(BoardForm::ReadoutAccessibleName(german, Readout::Octal, "20"), "Oktalwert 2 0");
+}
 
 } // namespace

@@ -15,63 +15,10 @@
 #endif
 
 #include "platform/BmpFile.h"
-#include "tests/platform/TestFiles.h"
+#include "tests/common/BmpWriter.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
-
-void Put16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value & 0xFFU);
-    out += static_cast<char>((value >> 8U) & 0xFFU);
-}
-
-void Put32(std::string& out, std::uint32_t value) {
-    Put16(out, value & 0xFFFFU);
-    Put16(out, value >> 16U);
-}
-
-// A BMP with a 40-byte header. pixel(x, y) gives 0xRRGGBB, or the palette index at 8 bits.
-template <typename PixelOf>
-std::string MakeBmp(int width, int height, int bits, bool topDown, PixelOf pixel,
-                    const std::vector<std::uint32_t>& palette = {}, std::uint32_t compression = 0) {
-    const int stride = (width * bits + 31) / 32 * 4;
-    const auto offset = static_cast<std::uint32_t>(14 + 40 + palette.size() * 4);
-    std::string out = "BM";
-    Put32(out, offset + static_cast<std::uint32_t>(stride * height));
-    Put32(out, 0);
-    Put32(out, offset);
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(width));
-    Put32(out, static_cast<std::uint32_t>(topDown ? -height : height));
-    Put16(out, 1);
-    Put16(out, static_cast<std::uint32_t>(bits));
-    Put32(out, compression);
-    for (int i = 0; i < 5; ++i) {
-        Put32(out, 0);
-    }
-    for (const std::uint32_t colour : palette) {
-        Put32(out, colour);
-    }
-    for (int row = 0; row < height; ++row) {
-        const int y = topDown ? row : height - 1 - row;
-        std::string line;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t value = pixel(x, y);
-            if (bits == 8) {
-                line += static_cast<char>(value);
-            } else {
-                line += static_cast<char>(value & 0xFFU);
-                line += static_cast<char>((value >> 8U) & 0xFFU);
-                line += static_cast<char>((value >> 16U) & 0xFFU);
-                if (bits == 32) {
-                    line += '\0';
-                }
-            }
-        }
-        line.resize(static_cast<std::size_t>(stride), '\0');
-        out += line;
-    }
-    return out;
-}
 
 std::uint32_t Pattern(int x, int y) {
     return (static_cast<std::uint32_t>(x * 10) << 16U) | (static_cast<std::uint32_t>(y * 10) << 8U) | 0x33U;
@@ -132,18 +79,7 @@ TEST(BmpFileTest, AHugePictureCostsOnlyItsCorner) {
     TempFolder folder;
     const int side = 4096;
     const int stride = side * 3;
-    std::string header = MakeBmp(1, 1, 24, false, Pattern).substr(0, 54);
-    header.replace(2, 4, [&] {
-        std::string size;
-        Put32(size, static_cast<std::uint32_t>(54 + stride * side));
-        return size;
-    }());
-    header.replace(18, 8, [&] {
-        std::string size;
-        Put32(size, side);
-        Put32(size, side);
-        return size;
-    }());
+    const std::string header = BmpHeader(side, side);
     const auto path = folder.write("huge.bmp", header);
     {
         // The pixels stay a hole in the file: zeros, black.

@@ -179,9 +179,9 @@ bool Reaped(long pid) {
 
 TEST(PosixLauncherTest, StartsTheExactPathWithBlanksAndCollectsIt) {
     const TempFolder temp;
-    const fs::path program = temp.copyHelper("with blanks/my tool");
-    const fs::path prefix = temp.copyHelper("with blanks/my");
-    const fs::path outer = temp.copyHelper("with");
+    const fs::path program = CopyMarkHelper(temp, "with blanks/my tool");
+    const fs::path prefix = CopyMarkHelper(temp, "with blanks/my");
+    const fs::path outer = CopyMarkHelper(temp, "with");
 
     PosixLauncher launcher;
     ASSERT_TRUE(launcher.Start(program.string()));
@@ -242,7 +242,7 @@ TEST(PosixFileTesterTest, OnlyFilesExist) {
 
 TEST(PosixSysInfoTest, StartsTheToolFoundOnThePath) {
     const TempFolder temp;
-    const fs::path tool = temp.copyHelper("tool folder/kinfocenter");
+    const fs::path tool = CopyMarkHelper(temp, "tool folder/kinfocenter");
     PosixRegistry registry((temp.path() / "tool folder").string(), Tools);
     PosixLauncher launcher;
     PosixFileTester files;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "tests/platform/TestFiles.h"
 
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -26,45 +25,10 @@ fs::path ThisProgram() {
 #endif
 }
 
-long ProcessId() {
-#ifdef _WIN32
-    return static_cast<long>(::GetCurrentProcessId());
-#else
-    return static_cast<long>(::getpid());
-#endif
-}
-
 } // namespace
 
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    m_path = fs::temp_directory_path() / ("tavolin-test-" + std::to_string(ProcessId()) + "-" +
-                                          std::to_string(stamp) + "-" + std::to_string(counter++));
-    fs::create_directories(m_path);
-}
-
-TempFolder::~TempFolder() {
-    // On Windows a program that is still ending keeps its file; give it a moment.
-    std::error_code error;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        fs::remove_all(m_path, error);
-        if (!error) {
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-}
-
-fs::path TempFolder::write(const fs::path& relative, const std::string& text) const {
-    fs::path file = m_path / relative;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-}
-
-fs::path TempFolder::copyHelper(const fs::path& relative) const {
-    fs::path target = m_path / relative;
+fs::path CopyMarkHelper(const TempFolder& folder, const fs::path& relative) {
+    fs::path target = folder.path() / relative;
     fs::create_directories(target.parent_path());
     fs::copy_file(ThisProgram().parent_path() / MARK_HELPER_NAME, target,
                   fs::copy_options::overwrite_existing);

@@ -4,25 +4,10 @@
 #include <filesystem>
 #include <string>
 
-// A fresh folder under the system's temporary folder, removed with all it holds.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    TempFolder(TempFolder&&) = delete;
-    TempFolder& operator=(TempFolder&&) = delete;
+#include "tests/common/TempFolder.h"
 
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-    // Creates the file (and its folders) with the given text; returns its path.
-    std::filesystem::path write(const std::filesystem::path& relative, const std::string& text) const;
-    // Copies the mark helper program to the given place; returns its path.
-    std::filesystem::path copyHelper(const std::filesystem::path& relative) const;
-
-private:
-    std::filesystem::path m_path;
-};
+// Copies the mark helper program to the given place under folder; returns its path.
+std::filesystem::path CopyMarkHelper(const TempFolder& folder, const std::filesystem::path& relative);
 
 // The mark the helper leaves when it is started by the given path.
 std::filesystem::path MarkOf(const std::filesystem::path& program);

@@ -250,9 +250,9 @@ void PrintTo(const PlaceCase& c, std::ostream* os) {
 class SysInfoPlacesTest : public ::testing::TestWithParam<PlaceCase> {
 protected:
     SysInfoPlacesTest() {
-        tool = temp.copyHelper("Sys Info\\msinfo 32.exe");
+        tool = CopyMarkHelper(temp, "Sys Info\\msinfo 32.exe");
         // What a start that parses the path at its blanks would run instead.
-        decoys = {temp.copyHelper("Sys.exe"), temp.copyHelper("Sys Info\\msinfo.exe")};
+        decoys = {CopyMarkHelper(temp, "Sys.exe"), CopyMarkHelper(temp, "Sys Info\\msinfo.exe")};
         folder = temp.path() / "Tool Folder";
         fs::create_directories(folder);
     }
@@ -296,7 +296,7 @@ TEST_P(SysInfoPlacesTest, StartsTheToolFromTheRightPlace) {
         second.emplace(FolderKey);
         second->setText("MSINFO", folder.string());
         if (c.second == Second::FolderWithFile) {
-            temp.copyHelper("Tool Folder\\MSINFO32.EXE");
+            CopyMarkHelper(temp, "Tool Folder\\MSINFO32.EXE");
         }
     }
 
@@ -363,9 +363,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Win32LauncherTest, StartsTheExactPathWithBlanks) {
     const TempFolder temp;
-    const fs::path program = temp.copyHelper("My Tools\\my tool.exe");
-    const fs::path prefix = temp.copyHelper("My Tools\\my.exe");
-    const fs::path outer = temp.copyHelper("My.exe");
+    const fs::path program = CopyMarkHelper(temp, "My Tools\\my tool.exe");
+    const fs::path prefix = CopyMarkHelper(temp, "My Tools\\my.exe");
+    const fs::path outer = CopyMarkHelper(temp, "My.exe");
 
     Win32Launcher launcher;
     ASSERT_TRUE(launcher.Start(program.string()));
@@ -401,7 +401,7 @@ TEST(Win32FileTesterTest, OnlyFilesExist) {
 
 TEST(Win32ShellTest, OpensWhatItIsGiven) {
     const TempFolder temp;
-    const fs::path program = temp.copyHelper("Shell Target\\shell target.exe");
+    const fs::path program = CopyMarkHelper(temp, "Shell Target\\shell target.exe");
 
     Win32Shell shell;
     shell.Open(program.string());

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "board/Module1.h"
@@ -15,8 +15,10 @@
 #include "face/qt/LampPictures.h"
 #include "face/qt/frmlights.h"
 #include "program/LampSource.h"
+#include "tests/common/BmpWriter.h"
 #include "tests/common/CommandHarness.h"
 #include "tests/common/ReadoutCases.h"
+#include "tests/common/TempFolder.h"
 
 namespace {
 
@@ -35,8 +37,10 @@ QImage plain(const QColor& colour) {
 }
 
 // Lamp files that look unlike the built-in pictures, so a test can tell which one a lamp shows.
-const QImage LitFile = plain(Qt::green);
-const QImage DarkFile = plain(Qt::blue);
+constexpr std::uint32_t LitColour = 0x00FF00;
+constexpr std::uint32_t DarkColour = 0x0000FF;
+const QImage LitFile = plain(QColor::fromRgb(LitColour));
+const QImage DarkFile = plain(QColor::fromRgb(DarkColour));
 
 QImage comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -50,16 +54,16 @@ class BoardWindowTest : public QObject {
 private:
     // A board window over its own module, reading its lamps from a folder of the test's.
     struct Board {
-        QTemporaryDir folder;
+        TempFolder folder;
         CommandHarness program;
         Module1& module = program.module;
-        LampSource lamps{folder.path().toStdString(),
+        LampSource lamps{folder.path().string(),
                          [](const std::string& line) { qWarning("%s", line.c_str()); }};
         std::unique_ptr<frmlights> window;
 
         Board() {
-            QVERIFY(LitFile.save(folder.filePath(QStringLiteral("red.bmp")), "BMP"));
-            QVERIFY(DarkFile.save(folder.filePath(QStringLiteral("black.bmp")), "BMP"));
+            folder.write("red.bmp", SolidBmp(19, 19, LitColour));
+            folder.write("black.bmp", SolidBmp(19, 19, DarkColour));
         }
         void open() { window = std::make_unique<frmlights>(module, lamps, program.activate); }
         [[nodiscard]] QPushButton* button(int n) const {
@@ -278,8 +282,9 @@ void BoardWindowTest::lampFileIsReadAnewAtEveryFlip() {
     QTest::mouseClick(board.button(1), Qt::LeftButton);
     QCOMPARE(board.lamp(1), LitFile);
 
-    const QImage replaced = plain(Qt::yellow);
-    QVERIFY(replaced.save(board.folder.filePath(QStringLiteral("red.bmp")), "BMP"));
+    constexpr std::uint32_t Yellow = 0xFFFF00;
+    board.folder.write("red.bmp", SolidBmp(19, 19, Yellow));
+    const QImage replaced = plain(QColor::fromRgb(Yellow));
     QTest::mouseClick(board.button(2), Qt::LeftButton);
     QCOMPARE(board.lamp(2), replaced);
     QCOMPARE(board.lamp(1), LitFile);
@@ -296,12 +301,10 @@ void BoardWindowTest::unreadableLampFallsBackToBuiltIn() {
     QFETCH(QByteArray, content);
     Board board;
     for (const char* name : {"red.bmp", "black.bmp"}) {
-        QFile file(board.folder.filePath(QString::fromLatin1(name)));
         if (content.isNull()) {
-            QVERIFY(file.remove());
+            QVERIFY(std::filesystem::remove(board.folder.path() / name));
         } else {
-            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(content);
+            board.folder.write(name, content.toStdString());
         }
     }
     board.open();

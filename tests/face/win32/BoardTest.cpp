@@ -10,6 +10,7 @@
 
 #include "board/Readout.h"
 #include "face/win32/WindowBuilder.h"
+#include "tests/common/ReadoutCases.h"
 #include "tests/face/win32/FaceFixture.h"
 #include "tests/face/win32/ImportHook.h"
 
@@ -34,33 +35,13 @@ protected:
     }
 };
 
-struct ReadoutRow {
-    const char* name;
-    std::vector<int> flips;
-    std::string binary;
-    std::string decimal;
-    std::string hexadecimal;
-    std::string octal;
-};
-
-std::ostream& operator<<(std::ostream& out, const ReadoutRow& row) {
-    return out << row.name;
-}
-
-std::string Bits(std::initializer_list<int> on) {
-    std::string bits(32, '0');
-    for (const int n : on) {
-        bits[static_cast<std::size_t>(32 - n)] = '1';
-    }
-    return bits;
-}
-
-class ReadoutTest : public BoardTest, public ::testing::WithParamInterface<ReadoutRow> {};
+class ReadoutTest : public BoardTest, public ::testing::WithParamInterface<ReadoutCase> {};
 
 TEST_P(ReadoutTest, ClicksShowTheExactTexts) {
-    const ReadoutRow& row = GetParam();
-    for (const int n : row.flips) {
-        Flip(n);
+    const ReadoutCase& row = GetParam();
+    for (const int n : row.clicks) {
+        Click(ChildKind::Board,
+              n == 0 ? std::string(BoardForm::ClearButtonName) : BoardForm::SwitchButtonName(n));
     }
     EXPECT_EQ(Readout(Readout::Binary), row.binary);
     EXPECT_EQ(Readout(Readout::Decimal), row.decimal);
@@ -68,25 +49,15 @@ TEST_P(ReadoutTest, ClicksShowTheExactTexts) {
     EXPECT_EQ(Readout(Readout::Octal), row.octal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ReadoutTest,
-    ::testing::Values(ReadoutRow{"Opening",
-                                 {},
-                                 "00000000000000000000000000000000",
-                                 " 0000000000",
-                                 "0000000000",
-                                 "000000000000000"},
-                      ReadoutRow{"Switch5", {5}, Bits({5}), " 16", "10", "20"},
-                      ReadoutRow{"Switches5And8", {5, 8}, Bits({5, 8}), " 144", "90", "220"},
-                      ReadoutRow{"Switch1OnAndOff", {1, 1}, Bits({}), " 0", "0", "0"},
-                      ReadoutRow{"Switch32",
-                                 {32},
-                                 Bits({32}),
-                                 " 2147483648",
-                                 "Sorry, number too large to evaluate. ",
-                                 "Sorry, number too large to evaluate."},
-                      ReadoutRow{"TopRowRightmostIs17", {17}, Bits({17}), " 65536", "10000", "200000"}),
-    [](const ::testing::TestParamInfo<ReadoutRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, ReadoutTest, ::testing::ValuesIn(ReadoutCases()),
+                         [](const ::testing::TestParamInfo<ReadoutCase>& info) { return info.param.name; });
+
+TEST_F(BoardTest, OpensWithTheDesignedReadouts) {
+    EXPECT_EQ(Readout(Readout::Binary), "00000000000000000000000000000000");
+    EXPECT_EQ(Readout(Readout::Decimal), " 0000000000");
+    EXPECT_EQ(Readout(Readout::Hexadecimal), "0000000000");
+    EXPECT_EQ(Readout(Readout::Octal), "000000000000000");
+}
 
 TEST_F(BoardTest, OnlyTheFlippedButtonChangesItsCaption) {
     EXPECT_EQ(CountCaptions("Off"), 32);
@@ -204,7 +175,7 @@ TEST_F(BoardTest, ToolTipsAreTheDesignedWeights) {
 // used gives the built-in picture, with one line of diagnostics per file.
 struct LampFileRow {
     const char* name;
-    void (*prepare)(const LampFolder& folder);
+    void (*prepare)(const TempFolder& folder);
     bool fromFile;
 };
 
@@ -242,12 +213,13 @@ TEST_P(LampFileTest, LitLampFromFileOrBuiltIn) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, LampFileTest,
     ::testing::Values(
-        LampFileRow{"File", [](const LampFolder&) {}, true},
-        LampFileRow{"Missing", [](const LampFolder& f) { std::filesystem::remove(f.path() / "red.bmp"); },
+        LampFileRow{"File", [](const TempFolder&) {}, true},
+        LampFileRow{"Missing", [](const TempFolder& f) { std::filesystem::remove(f.path() / "red.bmp"); },
                     false},
-        LampFileRow{"Garbage", [](const LampFolder& f) { f.WriteBytes("red.bmp", "BM this is no picture"); },
+        LampFileRow{"Garbage", [](const TempFolder& f) { f.write("red.bmp", "BM this is no picture"); },
                     false},
-        LampFileRow{"Huge", [](const LampFolder& f) { f.WriteBmp("red.bmp", 4096, 4096, FaceTest::FileLit); },
+        LampFileRow{"Huge",
+                    [](const TempFolder& f) { f.write("red.bmp", SolidBmp(4096, 4096, FaceTest::FileLit)); },
                     true}),
     [](const ::testing::TestParamInfo<LampFileRow>& info) { return std::string(info.param.name); });
 
@@ -372,7 +344,7 @@ TEST_F(BoardTest, AFlippedSwitchTellsAScreenReaderItsNewName) {
 TEST_F(BoardTest, ReplacedFileShowsAtTheNextFlip) {
     Flip(1);
     EXPECT_EQ(LampPixel(1, 0, 0), FileLit);
-    folder.WriteBmp("red.bmp", 19, 19, 0xFF00FF);
+    folder.write("red.bmp", SolidBmp(19, 19, 0xFF00FF));
     Flip(2);
     EXPECT_EQ(LampPixel(2, 0, 0), 0xFF00FFU);
 }

@@ -1,87 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "tests/face/win32/FaceFixture.h"
 
-#include <fstream>
-
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path NewTempFolder() {
-    static int count = 0;
-    fs::path path = fs::temp_directory_path() / ("tavolin-face-" + std::to_string(::GetCurrentProcessId()) +
-                                                 "-" + std::to_string(++count));
-    fs::create_directories(path);
-    return path;
-}
-
-void Put16(std::string& bytes, std::uint32_t value) {
-    bytes.push_back(static_cast<char>(value & 0xFFU));
-    bytes.push_back(static_cast<char>((value >> 8U) & 0xFFU));
-}
-
-void Put32(std::string& bytes, std::uint32_t value) {
-    Put16(bytes, value & 0xFFFFU);
-    Put16(bytes, value >> 16U);
-}
-
-} // namespace
 
 std::string Utf8(const fs::path& path) {
     const std::u8string text = path.u8string();
     return {text.begin(), text.end()};
 }
 
-LampFolder::LampFolder()
-    : m_path(NewTempFolder()) {}
-
-LampFolder::~LampFolder() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-}
-
-void LampFolder::WriteBmp(const std::string& name, int width, int height, std::uint32_t colour) const {
-    const auto stride = static_cast<std::uint32_t>(((width * 3) + 3) & ~3);
-    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
-    std::string header;
-    header += "BM";
-    Put32(header, 54 + imageSize);
-    Put32(header, 0);
-    Put32(header, 54);
-    Put32(header, 40);
-    Put32(header, static_cast<std::uint32_t>(width));
-    Put32(header, static_cast<std::uint32_t>(height));
-    Put16(header, 1);
-    Put16(header, 24);
-    Put32(header, 0);
-    Put32(header, imageSize);
-    Put32(header, 2835);
-    Put32(header, 2835);
-    Put32(header, 0);
-    Put32(header, 0);
-    std::string row(stride, '\0');
-    for (int x = 0; x < width; ++x) {
-        row[static_cast<std::size_t>(x) * 3] = static_cast<char>(colour & 0xFFU);
-        row[(static_cast<std::size_t>(x) * 3) + 1] = static_cast<char>((colour >> 8U) & 0xFFU);
-        row[(static_cast<std::size_t>(x) * 3) + 2] = static_cast<char>((colour >> 16U) & 0xFFU);
-    }
-    std::ofstream file(m_path / name, std::ios::binary);
-    file << header;
-    for (int y = 0; y < height; ++y) {
-        file << row;
-    }
-}
-
-void LampFolder::WriteBytes(const std::string& name, const std::string& bytes) const {
-    std::ofstream file(m_path / name, std::ios::binary);
-    file << bytes;
-}
-
 FaceTest::FaceTest()
     : lamps(Utf8(folder.path()), [this](const std::string& line) { diagnostics.push_back(line); })
     , accessibility(std::make_unique<FakeCom>(com)) {
-    folder.WriteBmp("red.bmp", 19, 19, FileLit);
-    folder.WriteBmp("black.bmp", 19, 19, FileDark);
+    folder.write("red.bmp", SolidBmp(19, 19, FileLit));
+    folder.write("black.bmp", SolidBmp(19, 19, FileDark));
     frame = std::make_unique<MDIForm>(board, fakes.services, lamps, accessibility);
     frame->ShowMaximized();
     Pump();

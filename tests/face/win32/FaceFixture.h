@@ -21,30 +21,13 @@
 #include "face/win32/MenuIds.h"
 #include "face/win32/Pictures.h"
 #include "program/LampSource.h"
+#include "tests/common/BmpWriter.h"
 #include "tests/common/FakeServices.h"
+#include "tests/common/TempFolder.h"
 #include "tests/face/win32/FakeAccessibility.h"
 
 // The path in UTF-8, as the program's own paths are.
 std::string Utf8(const std::filesystem::path& path);
-
-// A fresh folder for lamp files, removed at the end.
-class LampFolder {
-public:
-    LampFolder();
-    ~LampFolder();
-    LampFolder(const LampFolder&) = delete;
-    LampFolder& operator=(const LampFolder&) = delete;
-    LampFolder(LampFolder&&) = delete;
-    LampFolder& operator=(LampFolder&&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
-    // A 24-bit BMP of one colour (0xRRGGBB).
-    void WriteBmp(const std::string& name, int width, int height, std::uint32_t colour) const;
-    void WriteBytes(const std::string& name, const std::string& bytes) const;
-
-private:
-    std::filesystem::path m_path;
-};
 
 class FaceTest : public ::testing::Test {
 public:
@@ -74,7 +57,7 @@ protected:
     // What a screen reader hears as the control's name; empty when nothing was said of it.
     [[nodiscard]] std::string AccessibleName(ChildKind kind, const std::string& control) const;
 
-    LampFolder folder;
+    TempFolder folder;
     FakeServices fakes;
     Module1 board;
     std::vector<std::string> diagnostics;

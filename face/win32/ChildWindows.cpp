@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "face/win32/ChildWindows.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -38,13 +39,15 @@ const wchar_t* ClassNameOf(ChildKind kind) {
 }
 
 DWORD StyleOf(WindowStyle style) {
+    // Every child scrolls what does not fit.
+    constexpr DWORD Scrolled = WS_HSCROLL | WS_VSCROLL | WS_CLIPCHILDREN;
     switch (style) {
     case WindowStyle::MaximizedNoControlBox:
-        return WS_CAPTION | WS_MAXIMIZE | WS_CLIPCHILDREN;
+        return WS_CAPTION | WS_MAXIMIZE | Scrolled;
     case WindowStyle::MaximizedWithControlBox:
-        return WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | WS_CLIPCHILDREN;
+        return WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | Scrolled;
     case WindowStyle::FixedDialog:
-        return WS_CAPTION | WS_CLIPCHILDREN;
+        return WS_CAPTION | Scrolled;
     }
     return WS_CAPTION;
 }
@@ -145,17 +148,30 @@ private:
         Context().accessibility.LiveRegionChanged(m_announcer);
     }
 
+    // A lamp's file is read for the box at the design's size, then drawn at the window's scale,
+    // so that its picture keeps its share of the box at any DPI and zoom.
     [[nodiscard]] Area PictureArea(std::string_view control) const override {
         const auto [width, height] = Built().PictureArea(control);
-        return {width, height};
+        const DisplayScale scale = Built().Scale();
+        return {scale.Unscale(width), scale.Unscale(height)};
     }
 
     void ShowPicture(std::string_view control, const BmpCorner& picture) override {
         const std::pair<int, int> area = Built().PictureArea(control);
+        const DisplayScale scale = Built().Scale();
+        const BmpCorner scaled =
+            ScaledCorner(picture, scale.Scale(picture.width), scale.Scale(picture.height));
         RepaintLater(Built().Find(control), [&] {
             Built().SetPicture(
-                control, BoxBitmap(picture, area.first, area.second, Built().PictureBackground(control)));
+                control, BoxBitmap(scaled, area.first, area.second, Built().PictureBackground(control)));
         });
+    }
+
+    void ScaleChanged() override {
+        const BoardState& state = Context().board.State();
+        for (int n = 1; n <= SwitchCount; ++n) {
+            m_presenter.SetLamp(n, state.SwitchState.at(static_cast<std::size_t>(n - 1)));
+        }
     }
 
     // Changes a control without the immediate repaint that some controls make: the window
@@ -206,22 +222,144 @@ ChildWindow::ChildWindow(ChildKind kind, const ChildContext& context)
 
 ChildWindow::~ChildWindow() = default;
 
-bool ChildWindow::Create(HWND__* client) {
+bool ChildWindow::Create(HWND__* client, DisplayScale scale) {
+    m_scale = scale;
     const WindowDesign& design = DesignOf(m_kind);
-    const int dpi = DpiOf(client);
     const bool fixed = design.style == WindowStyle::FixedDialog;
     ::CreateMDIWindowW(ClassNameOf(m_kind), Widen(design.caption).c_str(), StyleOf(design.style) | WS_VISIBLE,
-                       fixed ? TwipsToPixels(design.placement.left, dpi) : CW_USEDEFAULT,
-                       fixed ? TwipsToPixels(design.placement.top, dpi) : CW_USEDEFAULT,
-                       fixed ? TwipsToPixels(design.placement.width, dpi) : CW_USEDEFAULT,
-                       fixed ? TwipsToPixels(design.placement.height, dpi) : CW_USEDEFAULT, client,
+                       fixed ? scale.Pixels(design.placement.left) : CW_USEDEFAULT,
+                       fixed ? scale.Pixels(design.placement.top) : CW_USEDEFAULT,
+                       fixed ? scale.Pixels(design.placement.width) : CW_USEDEFAULT,
+                       fixed ? scale.Pixels(design.placement.height) : CW_USEDEFAULT, client,
                        ::GetModuleHandleW(nullptr), reinterpret_cast<LPARAM>(this));
+    if (m_window != nullptr) {
+        UpdateScrollBars();
+    }
     return m_window != nullptr;
 }
 
 void ChildWindow::Created(HWND__* window) {
     m_window = window;
-    m_built = std::make_unique<BuiltWindow>(window, DesignOf(m_kind));
+    m_built = std::make_unique<BuiltWindow>(window, DesignOf(m_kind), m_scale);
+}
+
+void ChildWindow::SetScale(DisplayScale scale) {
+    if (scale == m_scale || m_window == nullptr) {
+        return;
+    }
+    m_scale = scale;
+    const WindowDesign& design = DesignOf(m_kind);
+    if (design.style == WindowStyle::FixedDialog) {
+        ::SetWindowPos(m_window, nullptr, 0, 0, scale.Pixels(design.placement.width),
+                       scale.Pixels(design.placement.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    m_built->Layout(scale);
+    ScaleChanged();
+    UpdateScrollBars();
+    ShowFocus();
+}
+
+void ChildWindow::ScaleChanged() {}
+
+void ChildWindow::UpdateScrollBars() {
+    if (m_updatingScrollBars) {
+        return;
+    }
+    m_updatingScrollBars = true;
+    const auto [width, height] = m_built->ContentSize();
+    const auto [x, y] = m_built->Origin();
+    // A bar that comes or goes takes or gives room to the other: twice settles it.
+    for (int pass = 0; pass < 2; ++pass) {
+        RECT area{};
+        ::GetClientRect(m_window, &area);
+        SCROLLINFO bar{};
+        bar.cbSize = sizeof(bar);
+        bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        bar.nMax = width - 1;
+        bar.nPage = static_cast<UINT>(area.right);
+        bar.nPos = x;
+        ::SetScrollInfo(m_window, SB_HORZ, &bar, TRUE);
+        ::GetClientRect(m_window, &area);
+        bar.nMax = height - 1;
+        bar.nPage = static_cast<UINT>(area.bottom);
+        bar.nPos = y;
+        ::SetScrollInfo(m_window, SB_VERT, &bar, TRUE);
+    }
+    m_updatingScrollBars = false;
+    // The window system keeps each bar's position within its new range.
+    ScrollTo(::GetScrollPos(m_window, SB_HORZ), ::GetScrollPos(m_window, SB_VERT));
+}
+
+void ChildWindow::ScrollTo(int x, int y) {
+    ::SetScrollPos(m_window, SB_HORZ, x, TRUE);
+    ::SetScrollPos(m_window, SB_VERT, y, TRUE);
+    m_built->SetOrigin(::GetScrollPos(m_window, SB_HORZ), ::GetScrollPos(m_window, SB_VERT));
+}
+
+void ChildWindow::Scrolled(int bar, int request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    ::GetScrollInfo(m_window, bar, &info);
+    const int line = m_scale.Scale(16);
+    const auto page = static_cast<int>(info.nPage);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP:
+        position -= line;
+        break;
+    case SB_LINEDOWN:
+        position += line;
+        break;
+    case SB_PAGEUP:
+        position -= page;
+        break;
+    case SB_PAGEDOWN:
+        position += page;
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        return;
+    }
+    const auto [x, y] = m_built->Origin();
+    ScrollTo(bar == SB_HORZ ? position : x, bar == SB_VERT ? position : y);
+}
+
+void ChildWindow::ShowFocus() {
+    HWND focus = ::GetFocus();
+    if (m_window == nullptr || focus == nullptr || ::GetParent(focus) != m_window) {
+        return;
+    }
+    // Room kept beside a control scrolled into view, so that its neighbours show too.
+    const int margin = m_scale.Scale(8);
+    RECT area{};
+    ::GetClientRect(m_window, &area);
+    RECT control{};
+    ::GetWindowRect(focus, &control);
+    ::MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&control), 2);
+    const auto [x, y] = m_built->Origin();
+    // Both ends of the control in the content, then the least move that shows it, its start first.
+    const auto into = [margin](int origin, int start, int end, int room) {
+        if (end + margin > room) {
+            origin += end + margin - room;
+            start -= end + margin - room;
+        }
+        if (start - margin < 0) {
+            origin += start - margin;
+        }
+        return std::max(origin, 0);
+    };
+    ScrollTo(into(x, control.left, control.right, area.right),
+             into(y, control.top, control.bottom, area.bottom));
 }
 
 // What a screen reader hears of each control as designed; a link is announced as a link.
@@ -245,6 +383,7 @@ void ChildWindow::FocusControl() {
     HWND target = m_lastFocus != nullptr && ::IsChild(m_window, m_lastFocus) != 0 ? m_lastFocus
                                                                                   : m_built->FirstTabStop();
     ::SetFocus(target != nullptr ? target : m_window);
+    ShowFocus();
 }
 
 std::intptr_t ChildWindow::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
@@ -307,8 +446,24 @@ std::intptr_t ChildWindow::HandleMessage(unsigned message, std::uintptr_t wParam
             reinterpret_cast<LPARAM>(&m_context.accessibility));
         m_built->WindowGoing();
         break;
-    case WM_DPICHANGED_AFTERPARENT:
-        m_built->Layout(DpiOf(m_window));
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) {
+            // The window system brings a child of its own choice forward first; then the rules
+            // decide which one the user sees.
+            const LRESULT result = ::DefMDIChildProcW(m_window, message, wParam, lParam);
+            m_context.host.ChildMinimized(m_kind);
+            return result;
+        }
+        if (m_built) {
+            UpdateScrollBars();
+        }
+        break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (lParam == 0) {
+            Scrolled(message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            return 0;
+        }
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 
 class AccessibleAnnotations;
@@ -31,6 +32,8 @@ public:
     virtual void ChildActivated(ChildKind kind) = 0;
     // The window system asks to close the child (its close box, Ctrl+F4).
     virtual void CloseRequested(ChildKind kind) = 0;
+    // The user minimized the child.
+    virtual void ChildMinimized(ChildKind kind) = 0;
 };
 
 // What a child needs besides its design.
@@ -55,8 +58,11 @@ public:
     ChildWindow(ChildWindow&&) = delete;
     ChildWindow& operator=(ChildWindow&&) = delete;
 
-    // Creates the window in the frame's MDI client, shown; false if the window system refused.
-    bool Create(HWND__* client);
+    // Creates the window in the frame's MDI client, shown, its design drawn at the scale; false if
+    // the window system refused.
+    bool Create(HWND__* client, DisplayScale scale);
+    // Draws the design at another DPI or zoom: the controls, and a dialog's own size.
+    void SetScale(DisplayScale scale);
     // The window exists and shows its controls: what it shows at open. The user cannot act yet.
     virtual void Load();
     // The command of one of its controls has run.
@@ -65,6 +71,8 @@ public:
     virtual bool TranslateKeys(tagMSG& message);
     // Gives the focus to the control that had it last, or to the first in tab order.
     void FocusControl();
+    // Scrolls the control that has the keyboard focus into view, if it is one of this window's.
+    void ShowFocus();
 
     [[nodiscard]] HWND__* Window() const { return m_window; }
     [[nodiscard]] const BuiltWindow& Built() const { return *m_built; }
@@ -77,11 +85,21 @@ public:
 
 protected:
     [[nodiscard]] const ChildContext& Context() const { return m_context; }
+    // The controls stand at a new scale: what the window shows beside its design follows.
+    virtual void ScaleChanged();
 
 private:
+    // Scroll bars where the window is smaller than its content, none where it is not.
+    void UpdateScrollBars();
+    void ScrollTo(int x, int y);
+    // A scroll bar moved by the user (WM_HSCROLL, WM_VSCROLL).
+    void Scrolled(int bar, int request);
+
     ChildKind m_kind;
     ChildContext m_context;
     HWND__* m_window = nullptr;
     HWND__* m_lastFocus = nullptr;
+    DisplayScale m_scale;
+    bool m_updatingScrollBars = false;
     std::unique_ptr<BuiltWindow> m_built;
 };

@@ -81,11 +81,13 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
             m_childMenus.at(IndexOf(kind)) = MenuOf(DesignOf(kind), ChildMenuFirstId);
         }
     }
-    const int dpi = DpiOf(nullptr);
-    m_frame = ::CreateWindowExW(
-        0, FrameClass, Widen(design.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-        CW_USEDEFAULT, TwipsToPixels(design.placement.width, dpi),
-        TwipsToPixels(design.placement.height, dpi), nullptr, m_frameMenu.get(), instance, this);
+    m_dpi = DpiOf(nullptr);
+    const DisplayScale scale = Scale();
+    m_frame =
+        ::CreateWindowExW(0, FrameClass, Widen(design.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                          CW_USEDEFAULT, CW_USEDEFAULT, scale.Pixels(design.placement.width),
+                          scale.Pixels(design.placement.height), nullptr, m_frameMenu.get(), instance, this);
+    m_dpi = DpiOf(m_frame);
     CLIENTCREATESTRUCT client{};
     client.idFirstChild = 50000;
     RECT area{};
@@ -93,6 +95,11 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
     m_client = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
                                  WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE | MDIS_ALLCHILDSTYLES, 0, 0,
                                  area.right, area.bottom, m_frame, nullptr, instance, &client);
+    // Sized again now that the frame answers for its minimum.
+    RECT outer{};
+    ::GetWindowRect(m_frame, &outer);
+    ::SetWindowPos(m_frame, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     m_rules.Do(FrameAction::Load);
 }
 
@@ -134,20 +141,89 @@ bool MDIForm::TranslateKeys(tagMSG& message) {
     if (m_ended) {
         return true;
     }
+    if (TranslateZoom(message)) {
+        return true;
+    }
     if (::TranslateMDISysAccel(m_client, &message) != 0) {
         return true;
     }
+    ChildWindow* child = ActiveChild();
+    if (child == nullptr) {
+        return false;
+    }
+    const bool handled = child->TranslateKeys(message) || ::IsDialogMessageW(child->Window(), &message) != 0;
+    // A key may have moved the focus to a control out of view.
+    if (handled && message.message == WM_KEYDOWN && ActiveChild() == child) {
+        child->ShowFocus();
+    }
+    return handled;
+}
+
+ChildWindow* MDIForm::ActiveChild() const {
     auto* active = reinterpret_cast<HWND>(::SendMessageW(m_client, WM_MDIGETACTIVE, 0, 0));
     const auto child = std::find_if(m_children.begin(), m_children.end(), [active](const auto& c) {
         return c && active != nullptr && c->Window() == active;
     });
-    if (child == m_children.end()) {
-        return false;
-    }
-    if ((*child)->TranslateKeys(message)) {
+    return child == m_children.end() ? nullptr : child->get();
+}
+
+bool MDIForm::TranslateZoom(const tagMSG& message) {
+    const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0 && (::GetKeyState(VK_MENU) & 0x8000) == 0;
+    if (message.message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(message.wParam) & MK_CONTROL) != 0) {
+        const int steps = m_wheel.Add(GET_WHEEL_DELTA_WPARAM(message.wParam));
+        if (steps != 0) {
+            SetZoom(m_zoom.Stepped(steps));
+        }
         return true;
     }
-    return ::IsDialogMessageW(active, &message) != 0;
+    if (message.message != WM_KEYDOWN || !control) {
+        return false;
+    }
+    switch (message.wParam) {
+    case VK_OEM_PLUS: // the key of = and +
+    case VK_ADD:
+        SetZoom(m_zoom.In());
+        return true;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+        SetZoom(m_zoom.Out());
+        return true;
+    case '0':
+    case VK_NUMPAD0:
+        SetZoom(Zoom());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MDIForm::SetZoom(Zoom zoom) {
+    m_zoom = zoom;
+    for (const auto& child : m_children) {
+        if (child) {
+            child->SetScale(Scale());
+        }
+    }
+}
+
+void MDIForm::SetDpi(int dpi) {
+    m_dpi = dpi;
+    SetZoom(m_zoom);
+}
+
+std::pair<int, int> MDIForm::MinimumSize() const {
+    const TwipsRect content = ContentArea(DesignOf(ChildKind::Board));
+    const DisplayScale scale{m_dpi, Zoom()};
+    // The board's room inside the client area's sunken edge, the menu bar and the frame's edges.
+    RECT outer{0, 0, scale.Pixels(content.width) + (2 * ::GetSystemMetrics(SM_CXEDGE)),
+               scale.Pixels(content.height) + (2 * ::GetSystemMetrics(SM_CYEDGE))};
+    ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrW(m_frame, GWL_STYLE)), TRUE,
+                         static_cast<DWORD>(::GetWindowLongPtrW(m_frame, GWL_EXSTYLE)));
+    MONITORINFO screen{};
+    screen.cbSize = sizeof(screen);
+    ::GetMonitorInfoW(::MonitorFromWindow(m_frame, MONITOR_DEFAULTTONEAREST), &screen);
+    return {std::min(outer.right - outer.left, screen.rcWork.right - screen.rcWork.left),
+            std::min(outer.bottom - outer.top, screen.rcWork.bottom - screen.rcWork.top)};
 }
 
 HWND__* MDIForm::Child(ChildKind kind) const {
@@ -163,7 +239,7 @@ HWND__* MDIForm::ControlOf(ChildKind kind, std::string_view name) const {
 void MDIForm::OpenChild(ChildKind kind) {
     auto& child = m_children.at(IndexOf(kind));
     child = ChildWindow::Make(kind, m_context);
-    if (!child->Create(m_client)) {
+    if (!child->Create(m_client, Scale())) {
         child.reset();
         return;
     }
@@ -239,13 +315,23 @@ void MDIForm::RunControlCommand(ChildKind kind, std::size_t control) {
 }
 
 void MDIForm::ChildActivated(ChildKind kind) {
-    if (!m_ended) {
-        m_rules.ActivatedByUser(kind);
+    // A child that the window system brings forward as the one in front is minimized is
+    // not the user's choice: the rules choose, once it is down (ChildMinimized).
+    const std::optional<ChildKind> front = m_rules.Active();
+    if (m_ended || (front && *front != kind && ::IsIconic(Child(*front)) != 0)) {
+        return;
     }
+    m_rules.ActivatedByUser(kind);
 }
 
 void MDIForm::CloseRequested(ChildKind kind) {
     ::PostMessageW(m_frame, CloseChildMessage, IndexOf(kind), 0);
+}
+
+void MDIForm::ChildMinimized(ChildKind kind) {
+    if (!m_ended) {
+        m_rules.MinimizedByUser(kind);
+    }
 }
 
 const MenuItem* MDIForm::MenuItemOf(int id) const {
@@ -290,9 +376,16 @@ std::intptr_t MDIForm::HandleMessage(unsigned message, std::uintptr_t wParam, st
         m_rules.Do(FrameAction::Exit);
         return 0;
     case WM_DPICHANGED: {
+        SetDpi(HIWORD(wParam));
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
         ::SetWindowPos(m_frame, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                        suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_GETMINMAXINFO: {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        const auto [width, height] = MinimumSize();
+        limits->ptMinTrackSize = {width, height};
         return 0;
     }
     default:

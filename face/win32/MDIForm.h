@@ -8,7 +8,10 @@
 // frame's one CommandDispatcher: at once, or, for a frame action, from a message
 // posted to the frame, once the handler of the child that gave it has returned,
 // since the action may close that very child. Keyboard handling goes through
-// TranslateKeys: the MDI keys, the active child's own keys, then its dialog keys.
+// TranslateKeys: the zoom keys, the MDI keys, the active child's own keys, then
+// its dialog keys. Every child is drawn at the frame's DPI with the user's zoom on
+// top (Ctrl+Plus, Ctrl+Minus, Ctrl+0, Ctrl with the wheel), and scrolls what does
+// not fit; the frame never gets smaller than the board needs, nor than the screen.
 
 #include <array>
 #include <cstddef>
@@ -16,10 +19,12 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "face/win32/ChildWindows.h"
 #include "face/win32/Handles.h"
 #include "forms/FrameRules.h"
+#include "forms/Zoom.h"
 #include "program/CommandDispatcher.h"
 
 class AccessibleAnnotations;
@@ -52,6 +57,12 @@ public:
     [[nodiscard]] HWND__* Child(ChildKind kind) const;
     [[nodiscard]] HWND__* ControlOf(ChildKind kind, std::string_view name) const;
     [[nodiscard]] const FrameRules& Rules() const { return m_rules; }
+    [[nodiscard]] DisplayScale Scale() const { return {m_dpi, m_zoom}; }
+    // Draws every child at this zoom, and those opened later.
+    void SetZoom(Zoom zoom);
+    // The frame's smallest outer size: room for the whole board at the zoom of 100 %, within
+    // the screen's work area.
+    [[nodiscard]] std::pair<int, int> MinimumSize() const;
 
     // FrameFace
     void OpenChild(ChildKind kind) override;
@@ -68,11 +79,16 @@ private:
     void ControlActivated(ChildKind kind, std::size_t control) override;
     void ChildActivated(ChildKind kind) override;
     void CloseRequested(ChildKind kind) override;
+    void ChildMinimized(ChildKind kind) override;
 
     // The menu item that sends this command number from the menu bar as it stands, or null.
     [[nodiscard]] const MenuItem* MenuItemOf(int id) const;
     void RunControlCommand(ChildKind kind, std::size_t control);
     void RefreshCaption();
+    [[nodiscard]] ChildWindow* ActiveChild() const;
+    // The zoom keys and Ctrl with the wheel; true when the message was one.
+    bool TranslateZoom(const tagMSG& message);
+    void SetDpi(int dpi);
 
     ChildContext m_context;
     FrameRules m_rules;
@@ -82,5 +98,8 @@ private:
     OwnedMenu m_frameMenu;
     std::array<OwnedMenu, AllChildKinds.size()> m_childMenus;
     std::array<std::unique_ptr<ChildWindow>, AllChildKinds.size()> m_children;
+    int m_dpi = 96;
+    Zoom m_zoom;
+    WheelSteps m_wheel;
     bool m_ended = false;
 };

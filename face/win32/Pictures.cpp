@@ -44,6 +44,25 @@ BmpCorner CornerOf(HBITMAP bitmap, int maxWidth, int maxHeight) {
     return corner;
 }
 
+BmpCorner ScaledCorner(const BmpCorner& corner, int width, int height) {
+    if ((width == corner.width && height == corner.height) || corner.width <= 0 || corner.height <= 0 ||
+        width <= 0 || height <= 0) {
+        return corner;
+    }
+    BmpCorner scaled;
+    scaled.width = width;
+    scaled.height = height;
+    scaled.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const auto from = static_cast<std::size_t>((y * corner.height) / height);
+        for (int x = 0; x < width; ++x) {
+            scaled.pixels.push_back(corner.pixels[(from * static_cast<std::size_t>(corner.width)) +
+                                                  static_cast<std::size_t>((x * corner.width) / width)]);
+        }
+    }
+    return scaled;
+}
+
 OwnedBitmap LoadLogo() {
     return OwnedBitmap(static_cast<HBITMAP>(::LoadImageW(
         ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));

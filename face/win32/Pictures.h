@@ -11,6 +11,9 @@
 // The corner of a bitmap, read back as 32-bit pixels, top row first; empty if it cannot be read.
 BmpCorner CornerOf(HBITMAP__* bitmap, int maxWidth, int maxHeight);
 
+// The corner drawn at width x height pixels, each pixel taken from the nearest of the corner's.
+BmpCorner ScaledCorner(const BmpCorner& corner, int width, int height);
+
 // A bitmap of boxWidth x boxHeight pixels on the ground colour (0x00RRGGBB) with
 // the corner drawn at its top-left, unscaled: what a picture box shows.
 OwnedBitmap BoxBitmap(const BmpCorner& corner, int boxWidth, int boxHeight, std::uint32_t ground);

@@ -57,14 +57,30 @@ BmpCorner DesignedCorner(Picture picture, int maxWidth, int maxHeight) {
     return {};
 }
 
-// The design's built-in picture at its own size, for a picture box that takes the size of its picture.
-OwnedBitmap DesignedBitmap(Picture picture) {
-    if (picture == Picture::Logo) {
-        return LoadLogo();
-    }
-    constexpr int Whole = 1 << 16;
-    const BmpCorner corner = DesignedCorner(picture, Whole, Whole);
-    return corner.pixels.empty() ? nullptr : BoxBitmap(corner, corner.width, corner.height, 0);
+// The corner scaled from the design's pixels to the window's.
+BmpCorner AtScale(const BmpCorner& corner, const DisplayScale& scale) {
+    return ScaledCorner(corner, scale.Scale(corner.width), scale.Scale(corner.height));
+}
+
+// Our fonts are not the ones the designs were measured with, and each DPI and zoom
+// rounds them differently: a label whose text needs more room than it was drawn
+// with grows downwards rather than cut its last line off.
+int HeightToFit(HWND label, HFONT font, const std::wstring& text, int width, int height) {
+    HDC dc = ::GetDC(label);
+    HGDIOBJ before = ::SelectObject(dc, font);
+    RECT needed{0, 0, width, 0};
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK | DT_EXPANDTABS);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(label, dc);
+    return std::max<int>(needed.bottom, height);
+}
+
+// The width of text drawn in the font, in pixels.
+int TextWidth(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
 }
 
 // "MS Sans Serif" is drawn from bitmaps that hold the Western letters only: a window whose texts
@@ -221,8 +237,21 @@ std::string ProgramFolder() {
     return Narrow(path);
 }
 
-int TwipsToPixels(int twips, int dpi) {
-    return ::MulDiv(twips, dpi, 1440);
+int DisplayScale::Pixels(int twips) const {
+    return ::MulDiv(twips, dpi * zoom.Percent(), 1440 * Zoom::Normal);
+}
+
+int DisplayScale::Scale(int designPixels) const {
+    const int scaled = ::MulDiv(designPixels, dpi * zoom.Percent(), 96 * Zoom::Normal);
+    return designPixels > 0 ? std::max(scaled, 1) : scaled;
+}
+
+int DisplayScale::Unscale(int pixels) const {
+    return ::MulDiv(pixels, 96 * Zoom::Normal, dpi * zoom.Percent());
+}
+
+int DisplayScale::FontHeight(double points) const {
+    return static_cast<int>(std::lround(points * dpi * zoom.Percent() / (72.0 * Zoom::Normal)));
 }
 
 int DpiOf(HWND__* window) {
@@ -242,12 +271,13 @@ int DpiOf(HWND__* window) {
     return dpi > 0 ? dpi : 96;
 }
 
-BuiltWindow::BuiltWindow(HWND__* window, const WindowDesign& design)
+BuiltWindow::BuiltWindow(HWND__* window, const WindowDesign& design, DisplayScale scale)
     : m_window(window)
-    , m_design(design) {
+    , m_design(design)
+    , m_scale(scale) {
     RegisterLinkClass();
     CreateControls();
-    Layout(DpiOf(window));
+    Layout(scale);
     OrderTabStops();
     AddToolTips();
 }
@@ -303,34 +333,43 @@ void BuiltWindow::CreateControls() {
         item.window =
             ::CreateWindowExW(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, m_window,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance, nullptr);
-        // A box of its picture's size shows it whole; any other box shows its corner on the box's
-        // ground once the box has its size (Layout).
-        if (control.kind == ControlKind::Picture && control.autoSize) {
-            item.picture = DesignedBitmap(control.picture);
-        }
     }
 }
 
-void BuiltWindow::Layout(int dpi) {
-    m_dpi = dpi;
-    const auto pixels = [dpi](int twips) { return TwipsToPixels(twips, dpi); };
+void BuiltWindow::Layout(DisplayScale scale) {
+    const bool rescaled = scale != m_scale;
+    m_scale = scale;
+    int right = 0;
+    int bottom = 0;
+    int left = 0;
+    int top = 0;
+    bool first = true;
+    const auto extend = [&](const Item& item) {
+        RECT area{};
+        ::GetWindowRect(item.window, &area);
+        left = first ? item.left : std::min(left, item.left);
+        top = first ? item.top : std::min(top, item.top);
+        right = std::max(right, item.left + static_cast<int>(area.right - area.left));
+        bottom = std::max(bottom, item.top + static_cast<int>(area.bottom - area.top));
+        first = false;
+    };
     for (Item& item : m_items) {
         const Control& control = *item.design;
-        int left = pixels(control.rect.left);
-        int top = pixels(control.rect.top);
-        int width = pixels(control.rect.width);
-        int height = pixels(control.rect.height);
+        const int x = scale.Pixels(control.rect.left);
+        const int y = scale.Pixels(control.rect.top);
+        int width = scale.Pixels(control.rect.width);
+        int height = scale.Pixels(control.rect.height);
         if (control.kind == ControlKind::Line) {
             // A line drawn inside its bounds: as thick as designed, downward from its end points.
-            height = std::max(1, MulDiv(control.lineWidth, dpi, 96));
+            height = scale.Scale(control.lineWidth);
             width = std::max(width, 1);
         } else {
             HFONT font = FontFor(control.font.value_or(m_design.font));
             ::SendMessageW(item.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            const std::wstring text = Widen(control.text);
             if (control.autoSize && control.kind != ControlKind::Picture) {
                 HDC dc = ::GetDC(item.window);
                 HGDIOBJ before = ::SelectObject(dc, font);
-                const std::wstring text = Widen(control.text);
                 RECT measured{};
                 ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured,
                             DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
@@ -338,28 +377,107 @@ void BuiltWindow::Layout(int dpi) {
                 ::ReleaseDC(item.window, dc);
                 width = measured.right - measured.left;
                 height = measured.bottom - measured.top;
+            } else if (control.kind == ControlKind::Label && !control.markOver) {
+                height = HeightToFit(item.window, font, text, width, height);
             }
         }
-        ::SetWindowPos(item.window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (control.kind == ControlKind::Picture && control.picture != Picture::None) {
-            if (control.autoSize) {
-                // The box takes the size of its picture, border included.
-                BITMAP info{};
-                ::GetObjectW(item.picture.get(), sizeof(info), &info);
-                RECT outer{0, 0, info.bmWidth, info.bmHeight};
-                ::AdjustWindowRectEx(&outer, WS_CHILD, FALSE, control.sunken ? WS_EX_CLIENTEDGE : 0);
-                ::SendMessageW(item.window, STM_SETIMAGE, IMAGE_BITMAP,
-                               reinterpret_cast<LPARAM>(item.picture.get()));
-                ::SetWindowPos(item.window, nullptr, left, top, outer.right - outer.left,
-                               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
-            } else if (!item.picture) {
-                // The built-in picture at open; a picture shown since stays when the DPI changes.
-                const auto [boxWidth, boxHeight] = PictureArea(control.name);
-                SetPicture(control.name, BoxBitmap(DesignedCorner(control.picture, boxWidth, boxHeight),
-                                                   boxWidth, boxHeight, PictureBackground(control.name)));
-            }
+        Place(item, x, y, width, height);
+        if (control.kind == ControlKind::Picture && control.picture != Picture::None &&
+            (rescaled || !item.picture)) {
+            // The built-in picture at open and at each new scale; a window that shows another
+            // picture in the box shows it again at the new scale.
+            ShowDesignedPicture(item);
+        }
+        if (!control.markOver) {
+            extend(item);
         }
     }
+    // After the rest: a mark goes by the font and place of the control it marks.
+    for (Item& item : m_items) {
+        if (item.design->markOver) {
+            PlaceMark(item);
+            extend(item);
+        }
+    }
+    m_content = {right + std::max(left, 0), bottom + std::max(top, 0)};
+    // The fonts of another scale are no longer any control's.
+    std::erase_if(m_fonts, [scale](const MadeFont& made) { return made.scale != scale; });
+}
+
+void BuiltWindow::Place(Item& item, int left, int top, int width, int height) const {
+    item.left = left;
+    item.top = top;
+    ::SetWindowPos(item.window, nullptr, left - m_originX, top - m_originY, width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void BuiltWindow::PlaceMark(Item& item) {
+    const Control& mark = *item.design;
+    const Item* marked = ItemNamed(mark.markOver->control);
+    if (marked == nullptr) {
+        return;
+    }
+    const std::wstring digits = Widen(marked->design->text);
+    if (digits.empty()) {
+        return;
+    }
+    const auto character = static_cast<std::size_t>(
+        std::clamp(mark.markOver->character, 0, static_cast<int>(digits.size()) - 1));
+    HDC dc = ::GetDC(item.window);
+    HGDIOBJ before =
+        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(marked->window, WM_GETFONT, 0, 0)));
+    const int centre2 = (2 * (marked->left + TextWidth(dc, digits.substr(0, character)))) +
+                        TextWidth(dc, digits.substr(character, 1));
+    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(item.window, WM_GETFONT, 0, 0)));
+    // One pixel to spare on the right, so that rounding never wraps or clips the mark.
+    const int width = TextWidth(dc, Widen(mark.text)) + 1;
+    ::SelectObject(dc, before);
+    ::ReleaseDC(item.window, dc);
+    Place(item, (centre2 - width + 1) / 2, m_scale.Pixels(mark.rect.top), width,
+          m_scale.Pixels(mark.rect.height));
+}
+
+void BuiltWindow::ShowDesignedPicture(Item& item) {
+    const Control& control = *item.design;
+    constexpr int Whole = 1 << 16;
+    if (control.autoSize) {
+        // The box takes the size of its picture, border included.
+        const BmpCorner corner = AtScale(DesignedCorner(control.picture, Whole, Whole), m_scale);
+        if (corner.pixels.empty()) {
+            return;
+        }
+        RECT outer{0, 0, corner.width, corner.height};
+        ::AdjustWindowRectEx(&outer, WS_CHILD, FALSE, control.sunken ? WS_EX_CLIENTEDGE : 0);
+        item.picture = BoxBitmap(corner, corner.width, corner.height, 0);
+        ::SendMessageW(item.window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(item.picture.get()));
+        Place(item, item.left, item.top, outer.right - outer.left, outer.bottom - outer.top);
+        return;
+    }
+    // The picture's corner that the box shows at the design's size, drawn at the window's.
+    const auto [boxWidth, boxHeight] = PictureArea(control.name);
+    const BmpCorner corner =
+        DesignedCorner(control.picture, m_scale.Unscale(boxWidth), m_scale.Unscale(boxHeight));
+    SetPicture(control.name,
+               BoxBitmap(AtScale(corner, m_scale), boxWidth, boxHeight, PictureBackground(control.name)));
+}
+
+void BuiltWindow::SetOrigin(int x, int y) {
+    if (x == m_originX && y == m_originY) {
+        return;
+    }
+    m_originX = x;
+    m_originY = y;
+    HDWP moves = ::BeginDeferWindowPos(static_cast<int>(m_items.size()));
+    for (const Item& item : m_items) {
+        if (moves != nullptr) {
+            moves = ::DeferWindowPos(moves, item.window, nullptr, item.left - x, item.top - y, 0, 0,
+                                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    if (moves != nullptr) {
+        ::EndDeferWindowPos(moves);
+    }
+    ::InvalidateRect(m_window, nullptr, TRUE);
 }
 
 void BuiltWindow::OrderTabStops() {
@@ -397,18 +515,18 @@ void BuiltWindow::AddToolTips() {
 }
 
 HFONT__* BuiltWindow::FontFor(const Font& font) {
-    for (const auto& [made, handle] : m_fonts) {
-        if (made == font) {
-            return handle.get();
+    for (const MadeFont& made : m_fonts) {
+        if (made.font == font && made.scale == m_scale) {
+            return made.handle.get();
         }
     }
-    const int height = -static_cast<int>(std::lround(font.points * m_dpi / 72.0));
+    const int height = -m_scale.FontHeight(font.points);
     OwnedFont made(::CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE,
                                  font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                                  FaceFor(font, m_design).c_str()));
     HFONT handle = made.get();
-    m_fonts.emplace_back(font, std::move(made));
+    m_fonts.push_back({font, m_scale, std::move(made)});
     return handle;
 }
 

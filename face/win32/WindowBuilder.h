@@ -10,6 +10,7 @@
 
 #include "face/win32/Handles.h"
 #include "forms/Design.h"
+#include "forms/Zoom.h"
 
 struct HDC__;
 struct HWND__;
@@ -20,26 +21,51 @@ std::string Narrow(std::wstring_view text);
 // The folder that holds the running program, in UTF-8, without a separator at its end.
 std::string ProgramFolder();
 
-// The one place where twips become pixels: 1440 twips to the inch, at the window's DPI.
-int TwipsToPixels(int twips, int dpi);
 int DpiOf(HWND__* window);
+
+// How large a design is drawn: at the screen's DPI (15 twips to a pixel at 96) with the user's
+// zoom on top. The one place where twips become pixels.
+struct DisplayScale {
+    int dpi = 96;
+    Zoom zoom;
+
+    // Twips of the design (1440 to the inch) in pixels, rounded to the nearest.
+    [[nodiscard]] int Pixels(int twips) const;
+    // A length in the design's pixels (96 DPI, 100 %): a line's width, a picture's size.
+    // Never below one for a length above zero.
+    [[nodiscard]] int Scale(int designPixels) const;
+    // Pixels at this scale back in the design's pixels.
+    [[nodiscard]] int Unscale(int pixels) const;
+    // A font's height in pixels for its size in points.
+    [[nodiscard]] int FontHeight(double points) const;
+
+    friend bool operator==(const DisplayScale&, const DisplayScale&) = default;
+};
 
 // A window's controls, built from its design: STATIC labels and picture boxes,
 // BUTTONs, links and the lines of a separator, in the design's tab order. It owns
-// their fonts, brushes and pictures, lays them out for the window's DPI and gives
-// the window procedure the colours the design asks for. Each control has the
-// number FirstId + its index in the design.
+// their fonts, brushes and pictures, lays them out for the window's DPI and zoom and
+// gives the window procedure the colours the design asks for. Each control has the
+// number FirstId + its index in the design. The controls stand at their place in the
+// content less the origin, the content's point shown at the window's top-left corner
+// when it is scrolled.
 class BuiltWindow {
 public:
-    BuiltWindow(HWND__* window, const WindowDesign& design);
+    BuiltWindow(HWND__* window, const WindowDesign& design, DisplayScale scale);
     ~BuiltWindow();
     BuiltWindow(const BuiltWindow&) = delete;
     BuiltWindow& operator=(const BuiltWindow&) = delete;
     BuiltWindow(BuiltWindow&&) = delete;
     BuiltWindow& operator=(BuiltWindow&&) = delete;
 
-    // Places every control and sets its font for this DPI; again when the DPI changes.
-    void Layout(int dpi);
+    // Places every control and sets its font at this scale; again when the DPI or the zoom changes.
+    void Layout(DisplayScale scale);
+    [[nodiscard]] DisplayScale Scale() const { return m_scale; }
+    // The room the controls need, with the same margin right and below as left and above.
+    [[nodiscard]] std::pair<int, int> ContentSize() const { return m_content; }
+    // Moves the controls so that this point of the content stands at the window's top-left corner.
+    void SetOrigin(int x, int y);
+    [[nodiscard]] std::pair<int, int> Origin() const { return {m_originX, m_originY}; }
     // The window is being destroyed (WM_DESTROY): what it made beside its controls goes with it.
     void WindowGoing();
 
@@ -60,7 +86,7 @@ public:
     // WM_ERASEBKGND: fills the window in its designed background.
     void PaintBackground(HDC__* dc) const;
 
-    // The size inside a picture box's border, in pixels.
+    // The size inside a picture box's border, in pixels at the window's scale.
     [[nodiscard]] std::pair<int, int> PictureArea(std::string_view name) const;
     // Shows bitmap in the picture box; the box owns it from now on and frees the one before.
     void SetPicture(std::string_view name, OwnedBitmap bitmap);
@@ -75,6 +101,14 @@ private:
         HWND__* window = nullptr;
         int id = 0;
         OwnedBitmap picture;
+        // Where it stands in the content, unscrolled.
+        int left = 0;
+        int top = 0;
+    };
+    struct MadeFont {
+        Font font;
+        DisplayScale scale;
+        OwnedFont handle;
     };
 
     [[nodiscard]] const Item* ItemNamed(std::string_view name) const;
@@ -83,12 +117,18 @@ private:
     void CreateControls();
     void AddToolTips();
     void OrderTabStops();
+    void Place(Item& item, int left, int top, int width, int height) const;
+    void PlaceMark(Item& item);
+    void ShowDesignedPicture(Item& item);
 
     HWND__* m_window;
     const WindowDesign& m_design;
-    int m_dpi = 96;
+    DisplayScale m_scale;
+    std::pair<int, int> m_content;
+    int m_originX = 0;
+    int m_originY = 0;
     std::vector<Item> m_items;
-    std::vector<std::pair<Font, OwnedFont>> m_fonts;
+    std::vector<MadeFont> m_fonts;
     mutable std::vector<std::pair<std::uint32_t, OwnedBrush>> m_brushes;
     // Destroyed by WindowGoing only. The window system makes the frame its owner, as a pop-up's
     // owner is always a top-level window: it would otherwise stay until the frame goes.

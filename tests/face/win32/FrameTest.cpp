@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Step { Start, Help, About, Ok, HelpExit, HelpCloseBox, BoardCloseBox, BoardCtrlF4 };
+enum class Step { Start, Help, About, Ok, HelpExit, HelpCloseBox, HelpMinimize, BoardCloseBox, BoardCtrlF4 };
 
 struct NavigationRow {
     const char* name;
@@ -49,6 +49,10 @@ protected:
             ::SendMessageW(frame->Child(ChildKind::Help), WM_SYSCOMMAND, SC_CLOSE, 0);
             Pump();
             break;
+        case Step::HelpMinimize:
+            ::SendMessageW(frame->Child(ChildKind::Help), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            Pump();
+            break;
         case Step::BoardCloseBox:
             ::SendMessageW(frame->Child(ChildKind::Board), WM_CLOSE, 0, 0);
             Pump();
@@ -73,6 +77,9 @@ TEST_P(NavigationTest, OpensClosesAndActivatesRealChildren) {
     EXPECT_EQ(MenuTexts(), row.menu);
     // The face and the rules agree on what is open.
     EXPECT_EQ(frame->Rules().Active(), row.active);
+    // The child in front has the keyboard.
+    HWND focus = ::GetFocus();
+    EXPECT_TRUE(focus == frame->Child(row.active) || ::IsChild(frame->Child(row.active), focus) != 0);
     EXPECT_FALSE(quitPosted);
 }
 
@@ -100,6 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
         NavigationRow{"HelpCloseBoxBringsTheBoardBack",
                       {Step::Start, Step::Help, Step::HelpCloseBox},
                       {ChildKind::Welcome, ChildKind::Board},
+                      ChildKind::Board,
+                      FrameMenu},
+        NavigationRow{"MinimizedHelpGivesWayToTheBoard",
+                      {Step::Start, Step::Help, Step::HelpMinimize},
+                      {ChildKind::Welcome, ChildKind::Board, ChildKind::Help},
                       ChildKind::Board,
                       FrameMenu},
         NavigationRow{"BoardHasNoCloseBox",

@@ -87,6 +87,8 @@ struct Control {
     std::string name; // the object name as designed
     ControlKind kind = ControlKind::Label;
     std::string text;
+    // The texts it shows instead of its own at run time (a switch's On and Off): it needs room for each.
+    std::vector<std::string> otherTexts;
     // For a line: left,top is the first end point and left+width,top+height the second.
     TwipsRect rect;
     std::optional<Font> font; // none: the window's font
@@ -124,6 +126,8 @@ struct MenuItem {
 
 struct WindowDesign {
     std::string name;
+    // Its texts are translations, not the English ones it was designed for: they get room (forms/TextFit.h).
+    bool translated = false;
     std::string caption;
     TwipsRect placement; // the window's outer rectangle when not maximized
     WindowStyle style = WindowStyle::MaximizedNoControlBox;

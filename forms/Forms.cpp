@@ -122,6 +122,7 @@ template <class Thing, class Build> const Thing& OncePerLanguage(std::string_vie
 
 WindowDesign BuildFrame(const Words& tr) {
     WindowDesign frame;
+    frame.translated = tr.Language() != EnglishLanguage;
     frame.name = "MDIForm";
     frame.caption = tr("Binary Numbers");
     frame.placement = {165, 1155, 4680, 3195};
@@ -136,6 +137,7 @@ WindowDesign BuildFrame(const Words& tr) {
 
 WindowDesign BuildWelcome(const Words& tr) {
     WindowDesign welcome;
+    welcome.translated = tr.Language() != EnglishLanguage;
     welcome.name = "frmWelcome";
     welcome.caption = tr("Welcome");
     welcome.placement = {1080, 1485, 10770, 8310};
@@ -166,6 +168,7 @@ WindowDesign BuildWelcome(const Words& tr) {
 WindowDesign BuildBoard(const Words& tr) {
     const BoardForm::Phrases& phrases = BoardForm::PhrasesOf(tr.Language());
     WindowDesign board;
+    board.translated = tr.Language() != EnglishLanguage;
     board.name = "frmlights";
     board.caption = tr("Binary Number System");
     board.placement = {60, 345, 10365, 9720};
@@ -199,6 +202,8 @@ WindowDesign BuildBoard(const Words& tr) {
         button.accessibleName = phrases.SwitchAccessibleName(n, false);
         button.accessibleDescription = spokenWeight;
         button.command = Command::Toggle(n);
+        button.otherTexts = {std::string(phrases.BoardText(SwitchOnCaption)),
+                             std::string(phrases.BoardText(SwitchOffCaption))};
         board.controls.push_back(std::move(button));
     }
     board.controls.push_back(MakeButton(std::string(BoardForm::ClearButtonName), tr("Clear"),
@@ -247,6 +252,7 @@ WindowDesign BuildBoard(const Words& tr) {
 
 WindowDesign BuildHelp(const Words& tr) {
     WindowDesign help;
+    help.translated = tr.Language() != EnglishLanguage;
     help.name = "frmHelp1";
     help.caption = tr("Help 1 -- General Information");
     help.placement = {60, 345, 4680, 5370};
@@ -290,6 +296,7 @@ std::string Upper(std::string text) {
 WindowDesign BuildAbout(const Words& tr) {
     const std::string title = MakerInfo::ApplicationTitle;
     WindowDesign about;
+    about.translated = tr.Language() != EnglishLanguage;
     about.name = "frmAbout";
     about.caption = tr.Fill("About {1}", {title});
     about.placement = {45, 330, 5865, 4125};

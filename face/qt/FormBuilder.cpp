@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +20,7 @@
 #include "face/qt/LinkLabel.h"
 #include "face/qt/Twips.h"
 #include "forms/Design.h"
+#include "forms/TextFit.h"
 
 namespace {
 
@@ -66,6 +69,22 @@ void growToFit(QLabel& label) {
     if (needed - label.height() > label.fontMetrics().height() / 2) {
         label.resize(label.width(), needed);
     }
+}
+
+// What a button draws around its text: its frame, and the mark of a default button.
+QSize buttonChrome(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    if (button.autoDefault()) {
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    if (button.isDefault()) {
+        option.features |= QStyleOptionButton::DefaultButton;
+    }
+    constexpr int Probe = 200;
+    option.rect = QRect(0, 0, Probe, Probe);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return {Probe - contents.width(), Probe - contents.height()};
 }
 
 // Enter and Escape as in a dialog box: Enter presses the default button unless a
@@ -174,25 +193,55 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
     placeAll(design, window, Zoom(), m_controls);
 }
 
-void FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
+TwipsRect FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
     QHash<QString, QWidget*> controls;
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls.insert(child->objectName(), child);
     }
-    placeAll(design, window, zoom, controls);
+    return placeAll(design, window, zoom, controls);
 }
 
-void FormBuilder::placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
-                           const QHash<QString, QWidget*>& controls) {
+TextExtent FormBuilder::measure(const Control& control, QWidget& widget, std::string_view text, int wrapWidth,
+                                Zoom zoom) {
+    const QString shown = toQString(text);
+    const QFontMetrics metrics(widget.font());
+    QSize size;
+    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+        // A button draws its text on one line.
+        size = metrics.size(Qt::TextShowMnemonic, shown) + buttonChrome(*button);
+    } else {
+        const bool wrap = wrapWidth > 0 && control.kind == ControlKind::Label;
+        const int width = wrap ? twipsToPixels(wrapWidth, zoom) : QWIDGETSIZE_MAX;
+        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+        size = metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), flags, shown).size();
+        const QMargins margins = widget.contentsMargins();
+        size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    }
+    return {twipsHolding(size.width(), zoom), twipsHolding(size.height(), zoom)};
+}
+
+TwipsRect FormBuilder::placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
+                                const QHash<QString, QWidget*>& controls) {
     window.setFont(fontOf(design.font, zoom));
+    for (const Control& control : design.controls) {
+        if (QWidget* widget = controls.value(toQString(control.name)); widget != nullptr && control.font) {
+            widget->setFont(fontOf(*control.font, zoom));
+        }
+    }
+    const FittedLayout fitted =
+        FitTexts(design, [&controls, zoom](const Control& control, std::string_view text, int wrapWidth) {
+            QWidget* widget = controls.value(toQString(control.name));
+            return widget != nullptr ? measure(control, *widget, text, wrapWidth, zoom) : TextExtent{};
+        });
     QRect extent;
     std::vector<std::pair<const Control*, QWidget*>> marks;
-    for (const Control& control : design.controls) {
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const Control& control = design.controls[i];
         QWidget* widget = controls.value(toQString(control.name));
         if (widget == nullptr) {
             continue;
         }
-        placeControl(control, *widget, zoom);
+        placeControl(control, fitted.rects[i], *widget, zoom);
         if (control.markOver) {
             marks.emplace_back(&control, widget);
         } else {
@@ -222,6 +271,7 @@ void FormBuilder::placeAll(const WindowDesign& design, QWidget& window, Zoom zoo
     // window shown smaller scrolls rather than cut them off.
     window.setMinimumSize(std::max(extent.right() + 1 + std::max(extent.left(), 0), 0),
                           std::max(extent.bottom() + 1 + std::max(extent.top(), 0), 0));
+    return fitted.placement;
 }
 
 void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window) const {
@@ -297,15 +347,9 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activ
     return label;
 }
 
-void FormBuilder::placeControl(const Control& control, QWidget& widget, Zoom zoom) {
-    const QRect rect = twipsRect(control.rect, zoom);
-    if (control.font) {
-        widget.setFont(fontOf(*control.font, zoom));
-    }
+void FormBuilder::placeControl(const Control& control, const TwipsRect& fitted, QWidget& widget, Zoom zoom) {
+    const QRect rect = twipsRect(fitted, zoom);
     switch (control.kind) {
-    case ControlKind::PushButton:
-        widget.setGeometry(rect);
-        return;
     case ControlKind::Line: {
         // A line of the given width from its first end point to its second, drawn inside those bounds.
         const int lineWidth = zoom.Scale(control.lineWidth);
@@ -325,15 +369,15 @@ void FormBuilder::placeControl(const Control& control, QWidget& widget, Zoom zoo
         }
         return;
     }
+    case ControlKind::PushButton:
     case ControlKind::Link:
-    case ControlKind::Label:
         break;
+    case ControlKind::Label:
+        widget.setGeometry(rect);
+        if (!control.autoSize) {
+            growToFit(static_cast<QLabel&>(widget));
+        }
+        return;
     }
-    auto& label = static_cast<QLabel&>(widget);
-    label.setGeometry(rect);
-    if (control.autoSize) {
-        label.adjustSize();
-    } else if (control.kind == ControlKind::Label) {
-        growToFit(label);
-    }
+    widget.setGeometry(rect);
 }

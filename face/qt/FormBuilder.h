@@ -14,6 +14,7 @@
 
 #include "face/qt/QtText.h"
 #include "forms/Design.h"
+#include "forms/TextFit.h"
 #include "forms/Zoom.h"
 
 class QAction;
@@ -41,10 +42,11 @@ public:
     }
 
     // Sets the window's controls, found by their names, to the design's rectangles,
-    // fonts, lines and pictures at that zoom; places each mark over the character it
-    // marks, as measured in that control's font; and gives the window as its minimum
-    // the room its controls take. The builder does this once at the design's size.
-    static void place(const WindowDesign& design, QWidget& window, Zoom zoom);
+    // fonts, lines and pictures at that zoom, each with room for its texts as measured in
+    // its font (forms/TextFit.h); places each mark over the character it marks; and gives
+    // the window as its minimum the room its controls take. The builder does this once at
+    // the design's size. Returns the window's placement with that room.
+    static TwipsRect place(const WindowDesign& design, QWidget& window, Zoom zoom);
 
     static QFont fontOf(const Font& font, Zoom zoom = {});
     // The colour, or an invalid one for the control's default.
@@ -52,9 +54,12 @@ public:
 
 private:
     QWidget* build(const Control& control, QWidget& window, const Activate& activate) const;
-    static void placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
-                         const QHash<QString, QWidget*>& controls);
-    static void placeControl(const Control& control, QWidget& widget, Zoom zoom);
+    static TwipsRect placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
+                              const QHash<QString, QWidget*>& controls);
+    static void placeControl(const Control& control, const TwipsRect& fitted, QWidget& widget, Zoom zoom);
+    // What the control needs to show the text, in twips at the design's size.
+    static TextExtent measure(const Control& control, QWidget& widget, std::string_view text, int wrapWidth,
+                              Zoom zoom);
     void connectDialogKeys(const WindowDesign& design, QWidget& window) const;
 
     QHash<QString, QWidget*> m_controls;

@@ -137,7 +137,7 @@ void MDIForm::OpenChild(ChildKind kind) {
 
     const QRect placement = twipsRect(design.placement);
     if (design.style == WindowStyle::FixedDialog) {
-        sizeDialog(*sub, design);
+        sizeDialog(*sub, child->placement());
         sub->move(placement.topLeft());
         sub->show();
     } else {
@@ -329,18 +329,20 @@ void MDIForm::setZoom(Zoom zoom) {
     }
     m_zoom = zoom;
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
-        if (auto* child = qobject_cast<ScrolledChild*>(sub->widget())) {
-            child->setZoom(zoom);
+        auto* child = qobject_cast<ScrolledChild*>(sub->widget());
+        if (child == nullptr) {
+            continue;
         }
+        child->setZoom(zoom);
         const std::optional<ChildKind> kind = kindOf(sub);
         if (kind && DesignOf(*kind).style == WindowStyle::FixedDialog) {
-            sizeDialog(*sub, DesignOf(*kind));
+            sizeDialog(*sub, child->placement());
         }
     }
 }
 
-void MDIForm::sizeDialog(QMdiSubWindow& sub, const WindowDesign& design) const {
-    sub.setFixedSize(twipsRect(design.placement, m_zoom).size());
+void MDIForm::sizeDialog(QMdiSubWindow& sub, const TwipsRect& placement) const {
+    sub.setFixedSize(twipsRect(placement, m_zoom).size());
 }
 
 void MDIForm::fitMinimumToScreen() {

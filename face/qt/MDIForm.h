@@ -80,7 +80,7 @@ private:
     // The frame's keys beyond its menu: zoom, closing the active child, going to the next one.
     void addKeys();
     void setZoom(Zoom zoom);
-    void sizeDialog(QMdiSubWindow& sub, const WindowDesign& design) const;
+    void sizeDialog(QMdiSubWindow& sub, const TwipsRect& placement) const;
     // A restored frame shows a whole board, but never asks for more room than the screen has.
     void fitMinimumToScreen();
 

@@ -14,7 +14,8 @@ constexpr int FocusMargin = 8;
 
 ScrolledChild::ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesign& design, QWidget* parent)
     : QScrollArea(parent)
-    , m_design(design) {
+    , m_design(design)
+    , m_placement(FormBuilder::place(design, *content, m_zoom)) {
     setObjectName(content->objectName());
     setWindowTitle(content->windowTitle());
     addActions(content->actions());
@@ -38,7 +39,7 @@ void ScrolledChild::setZoom(Zoom zoom) {
         return;
     }
     m_zoom = zoom;
-    FormBuilder::place(m_design, *widget(), zoom);
+    m_placement = FormBuilder::place(m_design, *widget(), zoom);
     if (auto* follower = dynamic_cast<ZoomFollower*>(widget())) {
         follower->followZoom(zoom);
     }

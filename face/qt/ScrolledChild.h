@@ -36,10 +36,13 @@ public:
     // Places the content's controls at the zoom.
     void setZoom(Zoom zoom);
     [[nodiscard]] Zoom zoom() const { return m_zoom; }
+    // The window's placement with the room its texts need at the zoom.
+    [[nodiscard]] const TwipsRect& placement() const { return m_placement; }
 
 private:
     void showFocus(QWidget* focus);
 
     const WindowDesign& m_design;
     Zoom m_zoom;
+    TwipsRect m_placement;
 };

@@ -18,6 +18,13 @@ constexpr int twipsToPixels(int twips, Zoom zoom = {}) {
     return static_cast<int>(scaled >= 0 ? (scaled + unit / 2) / unit : -((-scaled + unit / 2) / unit));
 }
 
+// The twips at the design's size that hold this many pixels at the zoom: rounded up, so that they
+// come back as at least as many pixels (a measured text's room).
+constexpr int twipsHolding(int pixels, Zoom zoom = {}) {
+    const long long scaled = static_cast<long long>(pixels) * TwipsPerPixel * Zoom::Normal;
+    return static_cast<int>((scaled + zoom.Percent() - 1) / zoom.Percent());
+}
+
 constexpr QRect twipsRect(int left, int top, int width, int height, Zoom zoom = {}) {
     return {twipsToPixels(left, zoom), twipsToPixels(top, zoom), twipsToPixels(width, zoom),
             twipsToPixels(height, zoom)};

@@ -8,9 +8,9 @@
 //   drive-frame RESULT-FILE run PROGRAM FOLDER [OTHER-PROGRAM [ARGUMENT...]]
 //       starts PROGRAM in FOLDER, waits for its frame window, chooses Start on its menu, presses
 //       switch 1 on the board twice, runs the other program, if any, as wait does, chooses Exit and
-//       waits for the program to end: frame, board, switch 1, meanwhile (the other program's exit
-//       code), exit. Command numbers and control numbers come from the designs; the frame and the
-//       board are found by their window classes, as their captions are in the user's language.
+//       waits for the program to end: frame, caption (the frame's), board, switch 1, meanwhile (the
+//       other program's exit code), exit. Command numbers and control numbers come from the designs; the
+//       frame and the board are found by their window classes, as their captions are in the user's language.
 //   drive-frame RESULT-FILE wait PROGRAM [ARGUMENT...]
 //       runs PROGRAM and waits until it and every program it started have ended, as an uninstaller
 //       that hands over to a copy of itself has not ended before its copy: exit
@@ -259,6 +259,12 @@ int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder, in
     result.Line("frame", frame == nullptr
                              ? std::wstring(L"none")
                              : L"shown after " + std::to_wstring(GetTickCount64() - start) + L" ms");
+    if (frame != nullptr) {
+        std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(frame)) + 1, L'\0');
+        caption.resize(static_cast<std::size_t>(
+            GetWindowTextW(frame, caption.data(), static_cast<int>(caption.size()))));
+        result.Line("caption", caption);
+    }
     int status = 1;
     if (frame != nullptr && PressSwitchOne(result, info.hProcess, frame)) {
         if (argc > 0) {

@@ -4,7 +4,8 @@
 # program's texts in German, a silent install and what it puts where, the installed program started
 # from its shortcut up to its Exit, a second install over the first, both refusing while the program
 # runs, a silent uninstall and what it leaves, an install that cannot copy its files, a
-# stray uninstaller, and the ZIP unpacked into a folder whose path has blanks and non-ASCII letters.
+# stray uninstaller, the ZIP unpacked into a folder whose path has blanks and non-ASCII letters,
+# and the program in the language of a Greek, an Austrian and the C locale.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source packaging/windows/common.sh
@@ -332,6 +333,21 @@ misses_lamp() {
         ! lamp_lines missing | grep -aq "red.bmp"
 }
 expect "a copy without black.bmp reports it as not read" misses_lamp
+
+echo "-- in the user's language"
+# Wine takes the user's display language from the locale of the environment, and the code page of
+# the command line too: the copy's path is plain ASCII.
+cp -r "$zip_folder" "$drive_c/Temp/Languages"
+speaks_in() {
+    local name=$1 locale=$2 caption=$3
+    drive_frame "$name" env LC_ALL="$locale" WINEDEBUG=-all wine explorer "/desktop=$name,1024x768" \
+        'C:\drive-frame.exe' 'C:\result.txt' run 'C:\Temp\Languages\tavolin.exe' 'C:\windows' </dev/null >/dev/null 2>&1
+    [[ $(finding "$name" caption) == "$caption - ["* ]] && [ "$(finding "$name" exit)" = 0 ] ||
+        { cat "$work/$name.txt"; return 1; }
+}
+expect "with a Greek user locale, the frame speaks Greek" speaks_in greek el_GR.UTF-8 "Δυαδικοί αριθμοί"
+expect "with an Austrian one, German" speaks_in german de_AT.UTF-8 "Binärzahlen"
+expect "with the C locale, the designed English" speaks_in english C "Binary Numbers"
 
 echo "installer: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -458,6 +458,13 @@ std::intptr_t ChildWindow::HandleMessage(unsigned message, std::uintptr_t wParam
             UpdateScrollBars();
         }
         break;
+    case WM_MOUSEWHEEL: {
+        // With Ctrl the frame zooms; without, the wheel scrolls what does not fit, three lines a notch.
+        const int notches = m_wheel.Add(GET_WHEEL_DELTA_WPARAM(wParam));
+        const auto [x, y] = m_built->Origin();
+        ScrollTo(x, y - (notches * 3 * m_scale.Scale(16)));
+        return 0;
+    }
     case WM_HSCROLL:
     case WM_VSCROLL:
         if (lParam == 0) {

@@ -101,5 +101,6 @@ private:
     HWND__* m_lastFocus = nullptr;
     DisplayScale m_scale;
     bool m_updatingScrollBars = false;
+    WheelSteps m_wheel;
     std::unique_ptr<BuiltWindow> m_built;
 };

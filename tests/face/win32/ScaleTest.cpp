@@ -310,8 +310,14 @@ TEST_F(ScaleTest, AZoomedBoardScrollsAndTheFocusIsAlwaysInView) {
     }
     Key(VK_TAB);
     EXPECT_TRUE(InView(ChildKind::Board, std::string(BoardForm::ClearButtonName)));
-    // The scroll bars reach the whole board.
+    // The wheel without Ctrl scrolls, and does not zoom.
     HWND board = frame->Child(ChildKind::Board);
+    ::SendMessageW(board, WM_VSCROLL, SB_TOP, 0);
+    ::PostMessageW(::GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    Pump();
+    EXPECT_GT(::GetScrollPos(board, SB_VERT), 0);
+    EXPECT_EQ(Scale().zoom.Percent(), 300);
+    // The scroll bars reach the whole board.
     ::SendMessageW(board, WM_VSCROLL, SB_BOTTOM, 0);
     ::SendMessageW(board, WM_HSCROLL, SB_BOTTOM, 0);
     Pump();

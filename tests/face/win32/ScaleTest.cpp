@@ -153,25 +153,34 @@ TEST_P(DpiTest, ControlsFontsAndLampsFollowTheDpi) {
     EXPECT_EQ(Geometry(ChildKind::Board), first);
 }
 
-TEST_P(DpiTest, EveryLineOfTheHelpIsShown) {
-    Menu("mnuHelp");
+// Every line of every label, the help's paragraphs among them, whole: no label cut short.
+TEST_P(DpiTest, EveryLineOfEveryWindowIsShown) {
     MoveToDpi(GetParam());
-    for (const Control& control : DesignOf(ChildKind::Help).controls) {
-        if (control.kind != ControlKind::Label || control.text.empty()) {
-            continue;
+    // The welcome window is open from the start; the about window closes the others.
+    for (const auto& [kind, item] :
+         {std::pair{ChildKind::Welcome, ""}, {ChildKind::Help, "mnuHelp"}, {ChildKind::About, "mnuAbout"}}) {
+        if (*item != '\0') {
+            Menu(item);
         }
-        HWND label = frame->ControlOf(ChildKind::Help, control.name);
-        RECT area{};
-        ::GetClientRect(label, &area);
-        const std::wstring text = Widen(control.text);
-        HDC dc = ::GetDC(label);
-        HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
-        RECT needed{0, 0, area.right, 0};
-        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-                    DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK | DT_EXPANDTABS);
-        ::SelectObject(dc, before);
-        ::ReleaseDC(label, dc);
-        EXPECT_GE(area.bottom, needed.bottom) << control.name;
+        ASSERT_NE(frame->Child(kind), nullptr);
+        for (const Control& control : DesignOf(kind).controls) {
+            if (control.kind != ControlKind::Label || control.text.empty()) {
+                continue;
+            }
+            HWND label = frame->ControlOf(kind, control.name);
+            RECT area{};
+            ::GetClientRect(label, &area);
+            const std::wstring text = Widen(control.text);
+            HDC dc = ::GetDC(label);
+            HGDIOBJ before =
+                ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
+            RECT needed{0, 0, area.right, 0};
+            ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                        DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK | DT_EXPANDTABS);
+            ::SelectObject(dc, before);
+            ::ReleaseDC(label, dc);
+            EXPECT_GE(area.bottom, needed.bottom) << DesignOf(kind).name << " " << control.name;
+        }
     }
 }
 

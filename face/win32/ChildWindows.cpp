@@ -233,6 +233,7 @@ bool ChildWindow::Create(HWND__* client, DisplayScale scale) {
                        fixed ? scale.Pixels(design.placement.height) : CW_USEDEFAULT, client,
                        ::GetModuleHandleW(nullptr), reinterpret_cast<LPARAM>(this));
     if (m_window != nullptr) {
+        FitDialog();
         UpdateScrollBars();
     }
     return m_window != nullptr;
@@ -248,18 +249,23 @@ void ChildWindow::SetScale(DisplayScale scale) {
         return;
     }
     m_scale = scale;
-    const WindowDesign& design = DesignOf(m_kind);
-    if (design.style == WindowStyle::FixedDialog) {
-        ::SetWindowPos(m_window, nullptr, 0, 0, scale.Pixels(design.placement.width),
-                       scale.Pixels(design.placement.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     m_built->Layout(scale);
+    FitDialog();
     ScaleChanged();
     UpdateScrollBars();
     ShowFocus();
 }
 
 void ChildWindow::ScaleChanged() {}
+
+// A dialog-like window is as large as designed, and larger by the room its texts take.
+void ChildWindow::FitDialog() {
+    if (DesignOf(m_kind).style == WindowStyle::FixedDialog) {
+        const TwipsRect& placement = m_built->Placement();
+        ::SetWindowPos(m_window, nullptr, 0, 0, m_scale.Pixels(placement.width),
+                       m_scale.Pixels(placement.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
 
 void ChildWindow::UpdateScrollBars() {
     if (m_updatingScrollBars) {

@@ -91,6 +91,7 @@ protected:
 private:
     // Scroll bars where the window is smaller than its content, none where it is not.
     void UpdateScrollBars();
+    void FitDialog();
     void ScrollTo(int x, int y);
     // A scroll bar moved by the user (WM_HSCROLL, WM_VSCROLL).
     void Scrolled(int bar, int request);

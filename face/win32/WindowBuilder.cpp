@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include "face/win32/Pictures.h"
+#include "forms/TextFit.h"
 #include "program/LampSource.h"
 
 namespace {
@@ -241,6 +242,11 @@ int DisplayScale::Pixels(int twips) const {
     return ::MulDiv(twips, dpi * zoom.Percent(), 1440 * Zoom::Normal);
 }
 
+int DisplayScale::TwipsHolding(int pixels) const {
+    const long long scale = static_cast<long long>(dpi) * zoom.Percent();
+    return static_cast<int>((static_cast<long long>(pixels) * 1440 * Zoom::Normal + scale - 1) / scale);
+}
+
 int DisplayScale::Scale(int designPixels) const {
     const int scaled = ::MulDiv(designPixels, dpi * zoom.Percent(), 96 * Zoom::Normal);
     return designPixels > 0 ? std::max(scaled, 1) : scaled;
@@ -252,6 +258,38 @@ int DisplayScale::Unscale(int pixels) const {
 
 int DisplayScale::FontHeight(double points) const {
     return static_cast<int>(std::lround(points * dpi * zoom.Percent() / (72.0 * Zoom::Normal)));
+}
+
+RECT ButtonTextArea(HWND__* button, DisplayScale scale) {
+    RECT area{};
+    ::GetClientRect(button, &area);
+    ::InflateRect(&area, -scale.Scale(ButtonTextMargin.first), -scale.Scale(ButtonTextMargin.second));
+    return area;
+}
+
+unsigned TextFlagsOf(ControlKind kind, bool wrap) {
+    switch (kind) {
+    case ControlKind::PushButton:
+        return DT_SINGLELINE;
+    case ControlKind::Link:
+        return DT_NOPREFIX | DT_SINGLELINE;
+    case ControlKind::Label:
+        return DT_NOPREFIX | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : 0U);
+    case ControlKind::Picture:
+    case ControlKind::Line:
+        break;
+    }
+    return DT_NOPREFIX;
+}
+
+std::pair<int, int> DrawnTextSize(HWND__* control, std::wstring_view text, unsigned flags, int wrapWidth) {
+    HDC dc = ::GetDC(control);
+    HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT measured{0, 0, wrapWidth, 0};
+    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, flags | DT_CALCRECT);
+    ::SelectObject(dc, before);
+    ::ReleaseDC(control, dc);
+    return {measured.right - measured.left, measured.bottom - measured.top};
 }
 
 int DpiOf(HWND__* window) {
@@ -354,32 +392,40 @@ void BuiltWindow::Layout(DisplayScale scale) {
         first = false;
     };
     for (Item& item : m_items) {
+        if (item.design->kind != ControlKind::Line) {
+            HFONT font = FontFor(item.design->font.value_or(m_design.font));
+            ::SendMessageW(item.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        }
+    }
+    const FittedLayout fitted =
+        FitTexts(m_design, [this, scale](const Control& control, std::string_view text, int wrapWidth) {
+            const bool wrap = wrapWidth > 0;
+            auto [width, height] =
+                DrawnTextSize(WindowOf(control), Widen(text), TextFlagsOf(control.kind, wrap),
+                              wrap ? scale.Pixels(wrapWidth) : 0);
+            if (control.kind == ControlKind::PushButton) {
+                width += 2 * scale.Scale(ButtonTextMargin.first);
+                height += 2 * scale.Scale(ButtonTextMargin.second);
+            }
+            return TextExtent{scale.TwipsHolding(width), scale.TwipsHolding(height)};
+        });
+    m_placement = fitted.placement;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        Item& item = m_items[i];
         const Control& control = *item.design;
-        const int x = scale.Pixels(control.rect.left);
-        const int y = scale.Pixels(control.rect.top);
-        int width = scale.Pixels(control.rect.width);
-        int height = scale.Pixels(control.rect.height);
+        const TwipsRect& rect = fitted.rects[i];
+        const int x = scale.Pixels(rect.left);
+        const int y = scale.Pixels(rect.top);
+        int width = scale.Pixels(rect.width);
+        int height = scale.Pixels(rect.height);
         if (control.kind == ControlKind::Line) {
             // A line drawn inside its bounds: as thick as designed, downward from its end points.
             height = scale.Scale(control.lineWidth);
             width = std::max(width, 1);
-        } else {
-            HFONT font = FontFor(control.font.value_or(m_design.font));
-            ::SendMessageW(item.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-            const std::wstring text = Widen(control.text);
-            if (control.autoSize && control.kind != ControlKind::Picture) {
-                HDC dc = ::GetDC(item.window);
-                HGDIOBJ before = ::SelectObject(dc, font);
-                RECT measured{};
-                ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &measured,
-                            DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
-                ::SelectObject(dc, before);
-                ::ReleaseDC(item.window, dc);
-                width = measured.right - measured.left;
-                height = measured.bottom - measured.top;
-            } else if (control.kind == ControlKind::Label && !control.markOver) {
-                height = HeightToFit(item.window, font, text, width, height);
-            }
+        } else if (control.kind == ControlKind::Label && !control.autoSize && !control.markOver) {
+            height = HeightToFit(item.window,
+                                 reinterpret_cast<HFONT>(::SendMessageW(item.window, WM_GETFONT, 0, 0)),
+                                 Widen(control.text), width, height);
         }
         Place(item, x, y, width, height);
         if (control.kind == ControlKind::Picture && control.picture != Picture::None &&

@@ -38,9 +38,23 @@ struct DisplayScale {
     [[nodiscard]] int Unscale(int pixels) const;
     // A font's height in pixels for its size in points.
     [[nodiscard]] int FontHeight(double points) const;
+    // The twips that hold this many pixels: rounded up, so that they come back whole (a text's room).
+    [[nodiscard]] int TwipsHolding(int pixels) const;
 
     friend bool operator==(const DisplayScale&, const DisplayScale&) = default;
 };
+
+struct tagRECT;
+
+// The room a button gives its text: inside its frame, by this margin in the design's pixels across
+// and down. A button's text is measured (DrawText) on one line, a label's wrapped at words in its width.
+inline constexpr std::pair<int, int> ButtonTextMargin{4, 2};
+tagRECT ButtonTextArea(HWND__* button, DisplayScale scale);
+// How a control of that kind draws its text: DT_ flags of DrawText, wrapped at words or not.
+unsigned TextFlagsOf(ControlKind kind, bool wrap);
+// The text's width and height in pixels in the control's font, drawn with those flags within
+// wrapWidth pixels (0: no limit).
+std::pair<int, int> DrawnTextSize(HWND__* control, std::wstring_view text, unsigned flags, int wrapWidth);
 
 // A window's controls, built from its design: STATIC labels and picture boxes,
 // BUTTONs, links and the lines of a separator, in the design's tab order. It owns
@@ -58,8 +72,11 @@ public:
     BuiltWindow(BuiltWindow&&) = delete;
     BuiltWindow& operator=(BuiltWindow&&) = delete;
 
-    // Places every control and sets its font at this scale; again when the DPI or the zoom changes.
+    // Places every control and sets its font at this scale, each with room for its texts as measured
+    // in its font (forms/TextFit.h); again when the DPI or the zoom changes.
     void Layout(DisplayScale scale);
+    // The window's placement with the room its texts take.
+    [[nodiscard]] const TwipsRect& Placement() const { return m_placement; }
     [[nodiscard]] DisplayScale Scale() const { return m_scale; }
     // The room the controls need, with the same margin right and below as left and above.
     [[nodiscard]] std::pair<int, int> ContentSize() const { return m_content; }
@@ -125,6 +142,7 @@ private:
     const WindowDesign& m_design;
     DisplayScale m_scale;
     std::pair<int, int> m_content;
+    TwipsRect m_placement;
     int m_originX = 0;
     int m_originY = 0;
     std::vector<Item> m_items;

@@ -23,11 +23,11 @@ TEST_F(AboutTest, ShowsTheDesignedTextsWithFocusOnOk) {
     EXPECT_EQ(FocusName(ChildKind::About), "cmdOK");
     EXPECT_EQ(::GetWindowLongW(frame->ControlOf(ChildKind::About, "cmdOK"), GWL_STYLE) & BS_TYPEMASK,
               BS_DEFPUSHBUTTON);
-    // The logo sizes its box to its 83x71 pixels.
+    // The logo sizes its box to its 83x71 pixels, drawn larger on a screen of higher DPI.
     RECT area{};
     ::GetClientRect(frame->ControlOf(ChildKind::About, "picIcon"), &area);
-    EXPECT_EQ(area.right, 83);
-    EXPECT_EQ(area.bottom, 71);
+    EXPECT_EQ(area.right, frame->Scale().Scale(83));
+    EXPECT_EQ(area.bottom, frame->Scale().Scale(71));
 }
 
 TEST_F(AboutTest, TabGoesOkSystemInfoLinkAndRound) {

@@ -128,6 +128,7 @@ class DpiTest : public ScaleTest, public ::testing::WithParamInterface<int> {};
 TEST_P(DpiTest, ControlsFontsAndLampsFollowTheDpi) {
     Menu("mnuStart");
     const std::vector<LONG> first = Geometry(ChildKind::Board);
+    const int start = Scale().dpi;
     const int dpi = GetParam();
     MoveToDpi(dpi);
     const RECT button = ContentRect(ChildKind::Board, "Command1");
@@ -149,7 +150,7 @@ TEST_P(DpiTest, ControlsFontsAndLampsFollowTheDpi) {
     }
 
     // Back at the first DPI, the board is as it was.
-    MoveToDpi(96);
+    MoveToDpi(start);
     EXPECT_EQ(Geometry(ChildKind::Board), first);
 }
 

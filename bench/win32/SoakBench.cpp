@@ -12,6 +12,11 @@
 //                 comctl32) and, under Wine, its own bookkeeping
 //   gdi           GDI objects of the process, then by type
 //   user          windows of this thread, children included
+//   static-kib    of system-kib, the blocks that labels and pictures (static controls) left behind
+//                 as they went: Wine 8's common controls 6 frees a static control's block of font
+//                 and picture at its end only when it shows an icon (comctl32/static.c,
+//                 WM_NCDESTROY). Windows keeps nothing of them; under Wine, what the other heaps
+//                 grow by beyond this column is what the program could still be leaking
 // Usage: soak_bench [CYCLES [EVERY [PLAN]]]   (1000, 100, full)
 //   SOAK_HEAP_DIFF_FROM=N  at the end, lists the blocks of the other heaps added since cycle N, by
 //                          size, with the start of one of each size: whose they are shows in them
@@ -182,7 +187,59 @@ void PrintAddedBlocks(const std::map<const void*, std::size_t>& before) {
     }
 }
 
-void Report(int cycle) {
+// The static controls of the frame's windows, each with the block its window procedure keeps
+// beside it (under Wine, the first pointer of the window's extra bytes) and the font in it. A
+// control that has gone and whose block is still in use, with its font still in it, is counted.
+class StaticRemains {
+public:
+    void Look(HWND frame) {
+        std::map<HWND, Kept> now;
+        ::EnumChildWindows(
+            frame,
+            [](HWND control, LPARAM found) -> BOOL {
+                wchar_t name[16]{};
+                ::GetClassNameW(control, name, 16);
+                if (_wcsicmp(name, L"Static") == 0) {
+                    const auto block = static_cast<std::uintptr_t>(::GetWindowLongPtrW(control, 0));
+                    const auto font = static_cast<std::uintptr_t>(::SendMessageW(control, WM_GETFONT, 0, 0));
+                    if (block != 0) {
+                        (*reinterpret_cast<std::map<HWND, Kept>*>(found))[control] = {block, font};
+                    }
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&now));
+        std::vector<Kept> gone;
+        for (const auto& [control, kept] : m_known) {
+            if (now.count(control) == 0 || now.at(control).block != kept.block) {
+                gone.push_back(kept);
+            }
+        }
+        m_known.swap(now);
+        if (gone.empty()) {
+            return;
+        }
+        const std::map<const void*, std::size_t> blocks = SystemBlocks();
+        for (const Kept& kept : gone) {
+            const auto found = blocks.find(reinterpret_cast<const void*>(kept.block));
+            if (found != blocks.end() && found->second >= sizeof(std::uintptr_t) &&
+                *reinterpret_cast<const std::uintptr_t*>(kept.block) == kept.font) {
+                m_bytes += found->second;
+            }
+        }
+    }
+    [[nodiscard]] std::size_t Bytes() const { return m_bytes; }
+
+private:
+    struct Kept {
+        std::uintptr_t block;
+        std::uintptr_t font;
+    };
+    std::map<HWND, Kept> m_known;
+    std::size_t m_bytes = 0;
+};
+
+void Report(int cycle, const StaticRemains& remains) {
     PROCESS_MEMORY_COUNTERS_EX memory{};
     memory.cb = sizeof(memory);
     ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
@@ -203,9 +260,10 @@ void Report(int cycle) {
         types += " " + std::to_string(type) + ":" + std::to_string(count);
     }
     std::printf(
-        "soak cycle %d ws-kib %zu private-kib %zu crt-kib %zu system-kib %zu gdi %d user %d gdi-types%s\n",
+        "soak cycle %d ws-kib %zu private-kib %zu crt-kib %zu system-kib %zu gdi %d user %d static-kib %zu "
+        "gdi-types%s\n",
         cycle, memory.WorkingSetSize / 1024, memory.PrivateUsage / 1024, runtime / 1024, system / 1024, gdi,
-        WindowsOfThread(), types.c_str());
+        WindowsOfThread(), remains.Bytes() / 1024, types.c_str());
     std::fflush(stdout);
 }
 
@@ -267,9 +325,11 @@ int main(int argc, char** argv) {
     const std::vector<Step> plan = PlanOf(planName, frame);
     const char* diffFrom = std::getenv("SOAK_HEAP_DIFF_FROM");
     std::map<const void*, std::size_t> blocks;
+    StaticRemains remains;
+    remains.Look(frame.Handle());
     for (int cycle = 0; cycle <= cycles; ++cycle) {
         if (cycle % every == 0) {
-            Report(cycle);
+            Report(cycle, remains);
         }
         if (diffFrom != nullptr && cycle == std::atoi(diffFrom)) {
             blocks = SystemBlocks();
@@ -287,6 +347,7 @@ int main(int argc, char** argv) {
             }
             const double start = NowMilliseconds();
             Pump(frame);
+            remains.Look(frame.Handle());
             if (std::getenv("SOAK_STEP_TIMES") != nullptr) {
                 std::printf("step %zu %.1f ms\n", step, NowMilliseconds() - start);
             }

@@ -3,7 +3,9 @@
 # Soak of the Windows face under Wine on a virtual display: soak_bench (SoakBench.cpp) runs the
 # real frame and works its menu and windows, and reads every 100 cycles the process's working
 # set, private bytes, the bytes in use in the C runtime's heap (the program's own allocations)
-# and in the other heaps (the window system's libraries), its GDI objects and its windows. Two runs:
+# and in the other heaps (the window system's libraries), its GDI objects and its windows, and
+# of the other heaps the blocks that Wine's static controls leave behind as they go (see
+# SoakBench.cpp). Two runs:
 #   full    menu Start, switches 1 to 5, Clear, menu About, OK, menu Help, the help window's Exit
 #   help    menu Help and the help window's Exit
 # For each it prints the readings and the growth per 100 cycles after the warm-up (goal: <= 100 KiB).
@@ -39,17 +41,19 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 
 for plan in ${SOAK_PLANS:-full help}; do
     tr -d '\r' <"$out/$plan.txt" | grep '^soak cycle' | awk -v name="$plan" -v warmup="$warmup" -v cycles="$cycles" '
-        { ws[$3] = $5; priv[$3] = $7; crt[$3] = $9; sys[$3] = $11; gdi[$3] = $13; user[$3] = $15
-          row = row sprintf("  %5d %8d %10d %8d %11d %5d %5d\n", $3, $5, $7, $9, $11, $13, $15) }
+        { ws[$3] = $5; priv[$3] = $7; crt[$3] = $9; sys[$3] = $11; gdi[$3] = $13; user[$3] = $15; wine[$3] = $17
+          row = row sprintf("  %5d %8d %10d %8d %11d %5d %5d %10d\n", $3, $5, $7, $9, $11, $13, $15, $17) }
         END {
             if (!(warmup in ws) || !(cycles in ws)) { print name ": the run ended early"; exit 1 }
-            printf "%s\n  cycle   ws-KiB private-KiB  crt-KiB  system-KiB   gdi  user\n%s", name, row
+            printf "%s\n  cycle   ws-KiB private-KiB  crt-KiB  system-KiB   gdi  user static-KiB\n%s", name, row
             per = 100 / (cycles - warmup)
             printf "  growth per 100 cycles after %d: working set %+.1f KiB, private %+.1f KiB, ", warmup,
                    (ws[cycles] - ws[warmup]) * per, (priv[cycles] - priv[warmup]) * per
-            printf "C runtime heap %+.1f KiB, other heaps %+.1f KiB, GDI objects %+.1f, windows %+.1f\n\n",
+            printf "C runtime heap %+.1f KiB, other heaps %+.1f KiB (Wine'"'"'s static controls %+.1f KiB, the rest %+.1f KiB), ",
                    (crt[cycles] - crt[warmup]) * per, (sys[cycles] - sys[warmup]) * per,
-                   (gdi[cycles] - gdi[warmup]) * per, (user[cycles] - user[warmup]) * per
+                   (wine[cycles] - wine[warmup]) * per,
+                   (sys[cycles] - sys[warmup] - wine[cycles] + wine[warmup]) * per
+            printf "GDI objects %+.1f, windows %+.1f\n\n", (gdi[cycles] - gdi[warmup]) * per, (user[cycles] - user[warmup]) * per
         }' || { tr -d '\r' <"$out/$plan.err" | tail -20; }
 done
 if [ -n "${SOAK_KEEP:-}" ]; then

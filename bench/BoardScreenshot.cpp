@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Draws the program's frame with the board open and a few lamps lit, and saves
-// it as a PNG. Usage: board_screenshot FILE.png [ZOOM] (scripts/screenshot.sh runs
-// it under a virtual display); ZOOM is a percentage that Ctrl+Plus reaches, 100 by
-// default. The services are real but nothing here uses them.
+// it as a PNG. Usage: board_screenshot FILE.png [ZOOM [LANGUAGE]] (scripts/screenshot.sh
+// runs it under a virtual display); ZOOM is a percentage that Ctrl+Plus reaches, 100 by
+// default, and LANGUAGE a catalogue's code (English by default). The services are real but nothing here uses
+// them.
 #include <QAction>
 #include <QApplication>
 #include <QPixmap>
@@ -15,6 +16,7 @@
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/MDIForm.h"
+#include "forms/Language.h"
 #include "forms/MakerInfo.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
@@ -23,11 +25,14 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: board_screenshot FILE.png [ZOOM]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: board_screenshot FILE.png [ZOOM [LANGUAGE]]\n");
         return 2;
     }
-    const int zoom = argc == 3 ? std::atoi(argv[2]) : Zoom::Normal;
+    const int zoom = argc >= 3 ? std::atoi(argv[2]) : Zoom::Normal;
+    if (argc == 4) {
+        SetLanguage(argv[3]);
+    }
     installFontSubstitutes();
     SystemServices system;
     QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle));

@@ -35,6 +35,14 @@ TwipsRect Footprint(const Control& control, const TwipsRect& rect) {
     return rect;
 }
 
+// How near a grown control may come to another: four pixels at the design's size, so that
+// buttons in a row do not touch.
+constexpr int Clearance = 60;
+
+TwipsRect Inflated(const TwipsRect& rect, int by) {
+    return {rect.left - by, rect.top - by, rect.width + (2 * by), rect.height + (2 * by)};
+}
+
 bool Overlap(const TwipsRect& a, const TwipsRect& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
@@ -115,15 +123,17 @@ private:
         MakeRoom(index, severalLines ? taller : wider);
     }
 
-    // Whether the control at that rectangle would overlap another that it does not overlap as designed.
+    // Whether the control at that rectangle would overlap, or come nearer than the clearance to,
+    // another that it does not come so near as designed.
     [[nodiscard]] bool StandsInTheWay(std::size_t index, const TwipsRect& rect) const {
         for (std::size_t other = 0; other < m_rects.size(); ++other) {
             if (other == index) {
                 continue;
             }
             const Control& them = m_design.controls[other];
-            const bool designed = Overlap(m_design.controls[index].rect, Footprint(them, them.rect));
-            if (!designed && Overlap(rect, Footprint(them, m_rects[other]))) {
+            const bool designed =
+                Overlap(Inflated(m_design.controls[index].rect, Clearance), Footprint(them, them.rect));
+            if (!designed && Overlap(Inflated(rect, Clearance), Footprint(them, m_rects[other]))) {
                 return true;
             }
         }

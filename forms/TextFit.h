@@ -14,10 +14,12 @@
 // - A control that takes the size of its text gets it.
 // - Texts in the designs' own language keep every rectangle as designed, and so does a translated
 //   text that fits its designed rectangle, on one line or wrapped.
-// - Otherwise the control grows, keeping its top-left corner: wider on one line, else taller with its
-//   lines wrapped at the designed width, whichever overlaps no control that it did not overlap as
-//   designed. When neither does, it widens and every control that stands to the right of it moves
-//   right as far, so that columns stay columns, and the window widens with them.
+// - Otherwise the control grows, keeping its top-left corner: wider on one line, or taller with its
+//   lines wrapped at the designed width (or its longest word), whichever comes no nearer than four
+//   pixels to a control that it did not come so near as designed; one designed for several lines
+//   tries taller first. When neither does, it widens and every control that stands to the right
+//   of it moves right as far as keeps the designed gap, so that columns stay columns, and the
+//   window widens with them.
 //
 // The window's placement grows by as much as its controls reach further right and down than designed.
 

@@ -212,7 +212,8 @@ TextExtent FormBuilder::measure(const Control& control, QWidget& widget, std::st
     } else {
         const bool wrap = wrapWidth > 0 && control.kind == ControlKind::Label;
         const int width = wrap ? twipsToPixels(wrapWidth, zoom) : QWIDGETSIZE_MAX;
-        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+        const int flags =
+            static_cast<int>(Qt::AlignLeft | Qt::AlignTop) | (wrap ? static_cast<int>(Qt::TextWordWrap) : 0);
         size = metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), flags, shown).size();
         const QMargins margins = widget.contentsMargins();
         size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());

@@ -67,7 +67,8 @@ QString cutOf(const QWidget& widget) {
         needed = metrics.size(Qt::TextShowMnemonic, text);
     } else {
         const auto* label = qobject_cast<const QLabel*>(&widget);
-        const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const int flags = static_cast<int>(Qt::AlignLeft | Qt::AlignTop) |
+                          (label->wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
         needed = metrics.boundingRect(QRect(0, 0, area.width(), QWIDGETSIZE_MAX), flags, text).size();
     }
     if (needed.width() <= area.width() && needed.height() <= area.height()) {

@@ -45,11 +45,8 @@
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "platform/Services.h"
-#include "platform/win32/Win32FileTester.h"
-#include "platform/win32/Win32Launcher.h"
+#include "platform/SystemServices.h"
 #include "platform/win32/Win32MessageBox.h"
-#include "platform/win32/Win32Registry.h"
-#include "platform/win32/Win32Shell.h"
 #include "program/LampSource.h"
 
 namespace {
@@ -309,12 +306,9 @@ int main(int argc, char** argv) {
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    Win32Registry registry;
-    Win32Launcher launcher;
-    Win32FileTester files;
+    SystemServices system;
     Win32MessageBox messages{std::string(AppInfo::Title())};
-    Win32Shell shell;
-    const Services services{registry, launcher, files, messages, shell};
+    const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
     Module1 board;
     LampSource lamps(ProgramFolder(), [](const std::string&) {});
     AccessibleAnnotations accessibility(SystemComLibrary());

@@ -21,11 +21,8 @@
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "platform/Services.h"
-#include "platform/win32/Win32FileTester.h"
-#include "platform/win32/Win32Launcher.h"
+#include "platform/SystemServices.h"
 #include "platform/win32/Win32MessageBox.h"
-#include "platform/win32/Win32Registry.h"
-#include "platform/win32/Win32Shell.h"
 #include "program/LampSource.h"
 
 namespace {
@@ -62,12 +59,9 @@ double Measure(const std::function<void()>& operation, const std::function<void(
 int main() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    Win32Registry registry;
-    Win32Launcher launcher;
-    Win32FileTester files;
+    SystemServices system;
     Win32MessageBox messages{std::string(AppInfo::Title())};
-    Win32Shell shell;
-    const Services services{registry, launcher, files, messages, shell};
+    const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
     Module1 board;
     const std::string folder = ProgramFolder();
     LampSource lamps(folder, [](const std::string&) {});

@@ -91,13 +91,14 @@ private:
     void FitOne(std::size_t index) {
         const Control& control = m_design.controls[index];
         TwipsRect& rect = m_rects[index];
+        // The designs' own texts fit as drawn: nothing to measure but what takes its text's size.
+        if (!control.autoSize && !m_design.translated) {
+            return;
+        }
         const TextExtent line = Need(control, m_measure, 0);
         if (control.autoSize) {
             rect.width = line.width;
             rect.height = line.height;
-            return;
-        }
-        if (!m_design.translated) {
             return;
         }
         const TextExtent wrapped = Need(control, m_measure, rect.width);

@@ -3,7 +3,8 @@
 // its top-level window of the given class is visible and its thread answers a
 // message. Both programs paint their window (UpdateWindow) before their message
 // loop runs, so the first answer comes after the first painted frame.
-// Usage: startup_bench PROGRAM WINDOW-CLASS RUNS   -> prints the median in ms
+// Usage: startup_bench RUNS PROGRAM WINDOW-CLASS [PROGRAM WINDOW-CLASS...]
+//   -> prints the median of each program in ms, one a line, the programs taking turns
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -61,22 +62,36 @@ double OneRun(const std::string& program, const std::string& className) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: startup_bench PROGRAM WINDOW-CLASS RUNS\n");
+    if (argc < 4 || argc % 2 != 0) {
+        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM WINDOW-CLASS [PROGRAM WINDOW-CLASS...]\n");
         return 2;
     }
-    const int runs = std::max(1, std::atoi(argv[3]));
-    OneRun(argv[1], argv[2]); // warms the file cache
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const double ms = OneRun(argv[1], argv[2]);
-        if (ms < 0) {
-            std::fprintf(stderr, "startup_bench: %s did not show a %s window\n", argv[1], argv[2]);
-            return 1;
-        }
-        times.push_back(ms);
+    const int runs = std::max(1, std::atoi(argv[1]));
+    struct Program {
+        std::string path;
+        std::string windowClass;
+        std::vector<double> times;
+    };
+    std::vector<Program> programs;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        programs.push_back({argv[i], argv[i + 1], {}});
+        OneRun(argv[i], argv[i + 1]); // warms the file cache
     }
-    std::sort(times.begin(), times.end());
-    std::printf("%.1f\n", times[times.size() / 2]);
+    // The programs take turns, so that a change in the machine's load falls on all alike.
+    for (int run = 0; run < runs; ++run) {
+        for (Program& program : programs) {
+            const double ms = OneRun(program.path, program.windowClass);
+            if (ms < 0) {
+                std::fprintf(stderr, "startup_bench: %s did not show a %s window\n", program.path.c_str(),
+                             program.windowClass.c_str());
+                return 1;
+            }
+            program.times.push_back(ms);
+        }
+    }
+    for (Program& program : programs) {
+        std::sort(program.times.begin(), program.times.end());
+        std::printf("%.1f\n", program.times[program.times.size() / 2]);
+    }
     return 0;
 }

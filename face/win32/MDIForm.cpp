@@ -83,10 +83,12 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
     }
     m_dpi = DpiOf(nullptr);
     const DisplayScale scale = Scale();
-    m_frame =
-        ::CreateWindowExW(0, FrameClass, Widen(design.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                          CW_USEDEFAULT, CW_USEDEFAULT, scale.Pixels(design.placement.width),
-                          scale.Pixels(design.placement.height), nullptr, m_frameMenu.get(), instance, this);
+    // The frame opens maximized, and is made so: the child its load opens is laid out once, at the
+    // size it is shown in, not at the restored size first and again when maximized.
+    m_frame = ::CreateWindowExW(
+        0, FrameClass, Widen(design.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE,
+        CW_USEDEFAULT, CW_USEDEFAULT, scale.Pixels(design.placement.width),
+        scale.Pixels(design.placement.height), nullptr, m_frameMenu.get(), instance, this);
     m_dpi = DpiOf(m_frame);
     CLIENTCREATESTRUCT client{};
     client.idFirstChild = 50000;
@@ -95,11 +97,7 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
     m_client = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
                                  WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE | MDIS_ALLCHILDSTYLES, 0, 0,
                                  area.right, area.bottom, m_frame, nullptr, instance, &client);
-    // Sized again now that the frame answers for its minimum.
-    RECT outer{};
-    ::GetWindowRect(m_frame, &outer);
-    ::SetWindowPos(m_frame, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepRestoredSizeAtMinimum();
     m_rules.Do(FrameAction::Load);
 }
 
@@ -115,6 +113,20 @@ MDIForm::~MDIForm() {
     }
     ::SetMenu(m_frame, nullptr);
     ::DestroyWindow(m_frame);
+}
+
+// The restored size is the designed one, but at least the minimum, which the frame could not
+// answer for while it was being made.
+void MDIForm::KeepRestoredSizeAtMinimum() {
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof(placement);
+    ::GetWindowPlacement(m_frame, &placement);
+    const auto [width, height] = MinimumSize();
+    RECT& restored = placement.rcNormalPosition;
+    restored.right = restored.left + std::max<LONG>(restored.right - restored.left, width);
+    restored.bottom = restored.top + std::max<LONG>(restored.bottom - restored.top, height);
+    placement.showCmd = SW_HIDE; // still maximized; ShowMaximized shows it
+    ::SetWindowPlacement(m_frame, &placement);
 }
 
 void MDIForm::ShowMaximized() {

@@ -75,6 +75,8 @@ public:
     std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 private:
+    void KeepRestoredSizeAtMinimum();
+
     // ChildHost
     void ControlActivated(ChildKind kind, std::size_t control) override;
     void ChildActivated(ChildKind kind) override;

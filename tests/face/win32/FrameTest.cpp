@@ -3,6 +3,7 @@
 // menu that a child brings into the menu bar, the close box, and Exit.
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/face/win32/FaceFixture.h"
@@ -161,6 +162,60 @@ TEST_F(FaceTest, FrameIsTheDesignedMdiFrame) {
     EXPECT_EQ(::GetWindowLongW(frame->Child(ChildKind::About), GWL_STYLE) & (WS_SYSMENU | WS_THICKFRAME), 0);
     ::GetWindowTextA(frame->Child(ChildKind::About), caption, sizeof(caption));
     EXPECT_STREQ(caption, "About Tavolin");
+}
+
+// Sizes given to windows of this thread while the hook is on, by window.
+std::vector<std::pair<HWND, SIZE>>& SizesGiven() {
+    static std::vector<std::pair<HWND, SIZE>> sizes;
+    return sizes;
+}
+
+LRESULT CALLBACK RecordSizes(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_SIZE && sent->wParam != SIZE_MINIMIZED) {
+        SizesGiven().emplace_back(sent->hwnd, SIZE{LOWORD(sent->lParam), HIWORD(sent->lParam)});
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// The frame opens maximized and is made so: the frame and the welcome window its load opens
+// already have the size they are shown in, and showing them resizes and lays out nothing.
+// Restored, the frame keeps its minimum.
+TEST_F(FaceTest, FrameIsMadeMaximizedAndRestoresToItsMinimumAtLeast) {
+    frame.reset();
+    Pump();
+    frame = std::make_unique<MDIForm>(board, fakes.services, lamps, accessibility);
+    EXPECT_TRUE(::IsZoomed(frame->Handle()) != 0);
+    const auto clientSize = [](HWND window) {
+        RECT area{};
+        ::GetClientRect(window, &area);
+        return std::pair<LONG, LONG>{area.right, area.bottom};
+    };
+    const auto frameSize = clientSize(frame->Handle());
+    const auto welcomeSize = clientSize(frame->Child(ChildKind::Welcome));
+    SizesGiven().clear();
+    HHOOK hook = ::SetWindowsHookExW(WH_CALLWNDPROC, RecordSizes, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    frame->ShowMaximized();
+    Pump();
+    ::UnhookWindowsHookEx(hook);
+    for (const auto& [window, size] : SizesGiven()) {
+        const std::pair<LONG, LONG> given{size.cx, size.cy};
+        if (window == frame->Handle()) {
+            EXPECT_EQ(given, frameSize);
+        } else if (window == frame->Child(ChildKind::Welcome)) {
+            EXPECT_EQ(given, welcomeSize);
+        }
+    }
+
+    const auto [width, height] = frame->MinimumSize();
+    ::ShowWindow(frame->Handle(), SW_RESTORE);
+    Pump();
+    EXPECT_FALSE(::IsZoomed(frame->Handle()) != 0);
+    RECT restored{};
+    ::GetWindowRect(frame->Handle(), &restored);
+    EXPECT_GE(restored.right - restored.left, width);
+    EXPECT_GE(restored.bottom - restored.top, height);
 }
 
 TEST_F(FaceTest, HelpShowsItsOwnMenuWhileInFrontOnly) {

@@ -4,11 +4,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <initializer_list>
+
+#include "face/qt/BuiltInIcons.h"
 
 namespace {
 
@@ -55,8 +59,19 @@ private:
 
 } // namespace
 
+// The frame shows with the small sizes, built in: no picture file is read or decoded before its
+// first frame. All six come once that frame is out.
 void installProgramIcon() {
-    QApplication::setWindowIcon(iconOf({16, 32, 48}));
+    QIcon icon;
+    for (const IconPixels& pixels : BuiltInIcons()) {
+        icon.addPixmap(QPixmap::fromImage(BuiltInIconImage(pixels)));
+    }
+    QApplication::setWindowIcon(icon);
+}
+
+QImage BuiltInIconImage(const IconPixels& pixels) {
+    return {reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+            static_cast<qsizetype>(pixels.size) * 4, QImage::Format_ARGB32};
 }
 
 void completeProgramIcon(QWidget& frame) {

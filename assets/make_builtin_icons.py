@@ -7,6 +7,8 @@ import struct
 import zlib
 from pathlib import Path
 
+from make_builtin_lamps import array
+
 ROOT = Path(__file__).resolve().parent.parent
 SIZES = [16, 32, 48]
 
@@ -55,10 +57,7 @@ def main():
     for size in SIZES:
         rows = argb_rows(ROOT / "packaging" / "icons" / f"tavolin-{size}.png")
         assert len(rows) == size
-        lines = [f"constexpr std::array<std::uint32_t, {size * size}> Icon{size}{{"]
-        lines += ["    " + ", ".join(f"0x{p:08X}U" for p in row) + "," for row in rows]
-        lines.append("};")
-        arrays.append("\n".join(lines))
+        arrays.append(array(f"Icon{size}", rows))
         entries.append(f"{{{size}, Icon{size}.data()}}")
     text = f"""// SPDX-License-Identifier: MIT
 // Written by assets/make_builtin_icons.py from packaging/icons/tavolin-{{{",".join(map(str, SIZES))}}}.png.

@@ -38,16 +38,11 @@
 #include <winternl.h>
 
 #include "bench/win32/Clock.h"
-#include "board/Module1.h"
-#include "face/win32/Accessibility.h"
+#include "bench/win32/ProgramParts.h"
 #include "face/win32/MDIForm.h"
 #include "face/win32/MenuIds.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
-#include "platform/Services.h"
-#include "platform/SystemServices.h"
-#include "platform/win32/Win32MessageBox.h"
-#include "program/LampSource.h"
 
 namespace {
 
@@ -306,13 +301,8 @@ int main(int argc, char** argv) {
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    SystemServices system;
-    Win32MessageBox messages{std::string(AppInfo::Title())};
-    const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
-    Module1 board;
-    LampSource lamps(ProgramFolder(), [](const std::string&) {});
-    AccessibleAnnotations accessibility(SystemComLibrary());
-    MDIForm frame(board, services, lamps, accessibility);
+    ProgramParts parts;
+    MDIForm frame(parts.board, parts.services, parts.lamps, parts.accessibility);
     frame.ShowMaximized();
     Pump(frame);
 

@@ -10,17 +10,11 @@
 #include <commctrl.h>
 
 #include "bench/win32/Clock.h"
-#include "board/Module1.h"
-#include "face/win32/Accessibility.h"
+#include "bench/win32/ProgramParts.h"
 #include "face/win32/MDIForm.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
-#include "platform/Services.h"
-#include "platform/SystemServices.h"
-#include "platform/win32/Win32MessageBox.h"
-#include "platform/win32/Win32Shell.h"
-#include "program/LampSource.h"
 #include "program/UserLanguage.h"
 
 int main() {
@@ -48,14 +42,9 @@ int main() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     stage("common controls");
-    SystemServices system;
-    Win32MessageBox messages{std::string(AppInfo::Title())};
-    const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
-    Module1 board;
-    LampSource lamps(ProgramFolder(), [](const std::string&) {});
-    AccessibleAnnotations accessibility(SystemComLibrary());
+    ProgramParts parts;
     stage("services");
-    MDIForm frame(board, services, lamps, accessibility);
+    MDIForm frame(parts.board, parts.services, parts.lamps, parts.accessibility);
     stage("frame made");
     frame.ShowMaximized();
     stage("shown and painted");

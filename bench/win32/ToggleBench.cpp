@@ -12,18 +12,13 @@
 #include <windows.h>
 
 #include "bench/win32/Clock.h"
+#include "bench/win32/ProgramParts.h"
 
 #include <commctrl.h>
 
-#include "board/Module1.h"
-#include "face/win32/Accessibility.h"
 #include "face/win32/MDIForm.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
-#include "platform/Services.h"
-#include "platform/SystemServices.h"
-#include "platform/win32/Win32MessageBox.h"
-#include "program/LampSource.h"
 
 namespace {
 
@@ -59,14 +54,9 @@ double Measure(const std::function<void()>& operation, const std::function<void(
 int main() {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
-    SystemServices system;
-    Win32MessageBox messages{std::string(AppInfo::Title())};
-    const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
-    Module1 board;
+    ProgramParts parts;
     const std::string folder = ProgramFolder();
-    LampSource lamps(folder, [](const std::string&) {});
-    AccessibleAnnotations accessibility(SystemComLibrary());
-    MDIForm frame(board, services, lamps, accessibility);
+    MDIForm frame(parts.board, parts.services, parts.lamps, parts.accessibility);
     frame.ShowMaximized();
     ::SendMessageW(frame.Handle(), WM_COMMAND, 100, 0); // Start
     Pump(frame);

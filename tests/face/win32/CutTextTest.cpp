@@ -5,6 +5,7 @@
 // text 40 % longer.
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "face/win32/WindowBuilder.h"
@@ -37,41 +38,32 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
-// The text's extent in the control's own font, drawn as the control draws it within width pixels.
-SIZE Extent(HWND control, const std::wstring& text, UINT flags, int width) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-    RECT needed{0, 0, width, 0};
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed, flags | DT_CALCRECT);
-    ::SelectObject(dc, before);
-    ::ReleaseDC(control, dc);
-    return {needed.right - needed.left, needed.bottom - needed.top};
-}
-
 // What of the control's text does not show: empty when it all does.
 std::string CutOf(HWND control, ControlKind kind, DisplayScale scale) {
     const std::wstring text = WindowText(control);
     RECT area{};
     ::GetClientRect(control, &area);
-    SIZE needed{};
+    std::pair<int, int> needed;
     switch (kind) {
     case ControlKind::PushButton:
         area = ButtonTextArea(control, scale);
-        needed = Extent(control, text, DT_SINGLELINE, 0);
+        needed = DrawnTextSize(control, text, DT_SINGLELINE, 0);
         break;
     case ControlKind::Link:
-        needed = Extent(control, text, DT_SINGLELINE | DT_NOPREFIX, 0);
+        needed = DrawnTextSize(control, text, DT_SINGLELINE | DT_NOPREFIX, 0);
         break;
     default:
-        needed = Extent(control, text, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS, area.right - area.left);
+        needed =
+            DrawnTextSize(control, text, DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS, area.right - area.left);
         break;
     }
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    if (needed.cx <= width && needed.cy <= height) {
+    const auto [neededWidth, neededHeight] = needed;
+    if (neededWidth <= width && neededHeight <= height) {
         return {};
     }
-    return Narrow(text) + " needs " + std::to_string(needed.cx) + " x " + std::to_string(needed.cy) +
+    return Narrow(text) + " needs " + std::to_string(neededWidth) + " x " + std::to_string(neededHeight) +
            " px, has " + std::to_string(width) + " x " + std::to_string(height);
 }
 

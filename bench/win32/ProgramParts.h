@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+
+#include "board/Module1.h"
+#include "face/win32/Accessibility.h"
+#include "face/win32/WindowBuilder.h"
+#include "forms/Forms.h"
+#include "platform/Services.h"
+#include "platform/SystemServices.h"
+#include "platform/win32/Win32MessageBox.h"
+#include "platform/win32/Win32Shell.h"
+#include "program/LampSource.h"
+
+// What WinMain makes before the frame, made the same way, for the benchmarks that run the
+// program's real frame: pass board, services, lamps and accessibility to MDIForm.
+struct ProgramParts {
+    SystemServices system;
+    Win32MessageBox messages{std::string(AppInfo::Title())};
+    Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
+    Module1 board;
+    LampSource lamps{ProgramFolder(), [](const std::string&) {}};
+    AccessibleAnnotations accessibility{SystemComLibrary()};
+};

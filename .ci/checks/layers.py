@@ -17,7 +17,8 @@ ALLOWED = {
     "program": {"board", "forms", "platform", "info"},
     "face/qt": {"board", "forms", "platform", "info", "program"},
     "face/win32": {"board", "forms", "platform", "info", "program"},
-    "app": {"board", "forms", "platform", "info", "program", "face/qt", "face/win32"},
+    "face/web": {"board", "forms", "platform", "info", "program"},
+    "app": {"board", "forms", "platform", "info", "program", "face/qt", "face/win32", "face/web"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -164,13 +164,16 @@ const NotAFile NotFiles[] = {
 #else
 const NotAFile NotFiles[] = {
     {"Folder", FolderNamedRed},
-    // Opening a named pipe for reading waits for a writer, and none comes.
+#ifndef __EMSCRIPTEN__
+    // Opening a named pipe for reading waits for a writer, and none comes. The runtime's file system
+    // under node makes a plain file of one, and a page's holds none.
     {"NamedPipeWithoutWriter",
      [](const TempFolder& folder) {
          const auto path = folder.path() / "red.bmp";
          EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
          return path.string();
      }},
+#endif
     // What counts is what the name leads to: a device gives bytes for ever.
     {"LinkToADevice",
      [](const TempFolder& folder) {

@@ -38,6 +38,10 @@ NAMES = {
     "{1} could not be installed: its files could not be copied into {3}.": "COPY_FAILED",
     "{1} could not be installed: its Start menu shortcut could not be made.": "SHORTCUT_FAILED",
     "{1} could not be installed: its uninstall entry could not be written.": "ENTRY_FAILED",
+    "{1} could not be installed: {3} cannot be its folder. Give the full path of a folder, such as {2}, on a drive "
+    "that exists and with no file in its way.": "FOLDER_UNUSABLE",
+    "{1} cannot be installed in {3}: Windows starts no program from a folder of more than {4} characters. "
+    "Choose a shorter one.": "FOLDER_TOO_LONG",
 }
 
 

@@ -46,6 +46,9 @@ Target amd64-unicode
 !define UNINSTALLER "uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; Windows starts no program whose path is longer than 259 characters: with "\uninstall.exe", the
+; longest name installed, the folder may have 245.
+!define FOLDER_LIMIT 245
 ; The window class of the program's frame; its caption is in the user's language. While the program
 ; runs its files are in use, so setup and uninstaller wait for it to end.
 !define FRAME_CLASS "TavolinFrame"
@@ -74,16 +77,19 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 ; What the placeholders of the texts in LANGUAGES stand for: the program's name, the folder it is
-; installed in (read into $0 before the text is shown) and the uninstaller's own folder.
+; installed in or would be by default (read into $0 before the text is shown), the folder of the
+; setup program or of the uninstaller, and the longest folder it installs into.
 !define TEXT_1 "${PRODUCT}"
 !define TEXT_2 "$0"
 !define TEXT_3 "$INSTDIR"
+!define TEXT_4 "${FOLDER_LIMIT}"
 !include "${LANGUAGES}"
 
 ; $0: the program's frame window, or 0 for none.
@@ -105,27 +111,75 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
     ${EndWhile}
 !macroend
 
-; Stops the install with error level 2, NSIS's own for an install the script stopped, when anything
-; since the last ClearErrors failed: nothing after it is done, so that no shortcut and no uninstall
-; entry stand for a program that is not there.
+; Stops the install with error level 2, NSIS's own for an install the script stopped: nothing after
+; it is done, so that no shortcut and no uninstall entry stand for a program that is not there.
+!macro STOP message
+    DetailPrint "$(${message})"
+    MessageBox MB_OK|MB_ICONSTOP "$(${message})" /SD IDOK
+    SetErrorLevel 2
+    Abort "$(${message})"
+!macroend
+
+; ... when anything since the last ClearErrors failed.
 !macro STOP_ON_ERRORS message
     ${If} ${Errors}
-        DetailPrint "$(${message})"
-        MessageBox MB_OK|MB_ICONSTOP "$(${message})" /SD IDOK
-        SetErrorLevel 2
-        Abort "$(${message})"
+        !insertmacro STOP ${message}
+    ${EndIf}
+!macroend
+
+; NSIS replaces a folder given with /D= that it cannot install into (a file in its way, a drive that
+; does not exist, no full path) by the default one, without a word: such a folder stops the setup
+; program before it changes anything, with error level 2. NSIS cuts " /D=FOLDER", always the end of
+; the command line, off $CMDLINE, and drops the folder's trailing blanks and backslashes.
+!macro REFUSE_UNUSABLE_FOLDER
+    System::Call "kernel32::GetCommandLineW() t .r1"
+    StrLen $2 $CMDLINE
+    StrCpy $3 $1 4 $2
+    ${If} $3 == " /D="
+        IntOp $2 $2 + 4
+        StrCpy $1 $1 "" $2
+        ${Do}
+            StrCpy $3 $1 1 -1
+            ${If} $3 != "\"
+            ${AndIf} $3 != " "
+                ${Break}
+            ${EndIf}
+            StrCpy $1 $1 -1
+        ${Loop}
+        ${If} $1 != ""
+        ${AndIf} $1 != $INSTDIR
+            StrCpy $0 "$PROGRAMFILES64\${PRODUCT}"
+            StrCpy $INSTDIR $1
+            MessageBox MB_OK|MB_ICONSTOP "$(FOLDER_UNUSABLE)" /SD IDOK
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
     ${EndIf}
 !macroend
 
 Function .onInit
     SetRegView 64
+    !insertmacro REFUSE_UNUSABLE_FOLDER
     !insertmacro WAIT_FOR_PROGRAM_END
+FunctionEnd
+
+; A folder too long to start the program from is refused on the page, where another can be chosen.
+Function DirectoryLeave
+    StrLen $0 $INSTDIR
+    ${If} $0 > ${FOLDER_LIMIT}
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(FOLDER_TOO_LONG)"
+        Abort
+    ${EndIf}
 FunctionEnd
 
 Section "${PRODUCT}" SectionProgram
     SectionIn RO
     SetRegView 64
     SetShellVarContext all
+    StrLen $0 $INSTDIR
+    ${If} $0 > ${FOLDER_LIMIT}
+        !insertmacro STOP FOLDER_TOO_LONG
+    ${EndIf}
     ClearErrors
     SetOutPath "$INSTDIR"
     !insertmacro STOP_ON_ERRORS FOLDER_FAILED

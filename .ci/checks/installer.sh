@@ -292,6 +292,59 @@ no_entry_left() {
 expect "and makes no shortcut and no uninstall entry, and leaves the file alone" no_entry_left
 rm "$unix_folder"
 
+# Every file and folder of the prefix's drive C: outside Windows, with its size.
+drive_listing() { find "$drive_c" -path "$drive_c/windows" -prune -o -printf '%P %s\n' | sort; }
+# Runs the setup program silently with /D=FOLDER, where it cannot install: it ends with error level 2
+# and changes nothing, neither there nor in another folder, the Start menus or the registry.
+refuses_folder() {
+    local before status=0 changes
+    before=$(drive_listing)
+    wine "$setup" /S "/D=$1" </dev/null >"$work/setup.log" 2>&1 || status=$?
+    [ "$status" = 2 ] || { echo "silent install ended with $status"; return 1; }
+    changes=$(diff <(echo "$before") <(drive_listing)) || { echo "on drive C: $changes"; return 1; }
+    [ -z "$(registry_key "$uninstall_key\\Tavolin")" ] || { echo "an uninstall entry was written"; return 1; }
+}
+
+echo "-- a folder given with /D= that cannot be made"
+echo "not a folder" >"$drive_c/Temp/Blocked"
+[ ! -e "$WINEPREFIX/dosdevices/q:" ] || { echo "installer: the prefix has a drive Q:"; exit 1; }
+for given in 'C:\Temp\Blocked' 'C:\Temp\Blocked\Tavolin' 'Q:\Tavolin'; do
+    expect "with /D=$given, a silent install ends with error level 2 and installs nothing, not even in $folder" \
+        refuses_folder "$given"
+done
+
+echo "-- install folders as long as Windows starts programs from, and longer"
+# C:\Temp\Long and then names of at most 50 letters, up to the length asked for.
+long_folder() {
+    local path='C:\Temp\Long' rest
+    while [ $((${#path} + 1)) -lt "$1" ]; do
+        rest=$(($1 - ${#path} - 1))
+        path+="\\$(printf "%$((rest < 50 ? rest : 50))s" '' | tr ' ' x)"
+    done
+    [ ${#path} = "$1" ] && echo "$path"
+}
+# The checks above, for the longest folder: the uninstaller has the longest path Windows starts a
+# program from.
+long=$(long_folder 245)
+program_files=("$folder" "$unix_folder")
+folder=$long
+unix_folder=$drive_c/$(printf '%s' "${long#C:\\}" | tr '\\' /)
+installs_into() { wine "$setup" /S "/D=$1" </dev/null >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; return 1; }; }
+expect "with /D= and a folder of 245 characters, a silent install ends with 0" installs_into "$folder"
+expect "the program, its lamp pictures and the uninstaller, and only they, are there" has_program_files
+expect "one Start menu shortcut, to tavolin.exe in that folder" has_one_shortcut
+expect "the uninstall entry with its values" has_uninstall_entry
+expect "the installed program, started as its shortcut says, shows its frame and its board, reads its lamps and ends with its Exit" \
+    runs_to_exit long "$(finding shortcut target)" "$(finding shortcut folder)" "$folder"
+expect "the QuietUninstallString ends with 0" uninstall_quietly
+expect "nothing of Tavolin's left there, in the Start menus or the registry" nothing_left
+folder=${program_files[0]}
+unix_folder=${program_files[1]}
+for length in 246 284; do
+    expect "with a folder of $length characters, a silent install ends with error level 2 and installs nothing" \
+        refuses_folder "$(long_folder "$length")"
+done
+
 echo "-- a file of the user's in the folder"
 expect "silent install ends with 0" installs_silently
 echo "my notes" >"$unix_folder/My notes.txt"

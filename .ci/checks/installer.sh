@@ -292,6 +292,9 @@ no_entry_left() {
 expect "and makes no shortcut and no uninstall entry, and leaves the file alone" no_entry_left
 rm "$unix_folder"
 
+# A silent install into the folder given with /D=, through the command interpreter: the folder is
+# the end of the command line, unquoted even with blanks, as NSIS takes it.
+setup_into() { wine cmd /c "C:\\setup.exe /S /D=$1" </dev/null >"$work/setup.log" 2>&1; }
 # Every file and folder of the prefix's drive C: outside Windows, with its size.
 drive_listing() { find "$drive_c" -path "$drive_c/windows" -prune -o -printf '%P %s\n' | sort; }
 # Runs the setup program silently with /D=FOLDER, where it cannot install: it ends with error level 2
@@ -299,7 +302,7 @@ drive_listing() { find "$drive_c" -path "$drive_c/windows" -prune -o -printf '%P
 refuses_folder() {
     local before status=0 changes
     before=$(drive_listing)
-    wine "$setup" /S "/D=$1" </dev/null >"$work/setup.log" 2>&1 || status=$?
+    setup_into "$1" || status=$?
     [ "$status" = 2 ] || { echo "silent install ended with $status"; return 1; }
     changes=$(diff <(echo "$before") <(drive_listing)) || { echo "on drive C: $changes"; return 1; }
     [ -z "$(registry_key "$uninstall_key\\Tavolin")" ] || { echo "an uninstall entry was written"; return 1; }
@@ -314,9 +317,10 @@ for given in 'C:\Temp\Blocked' 'C:\Temp\Blocked\Tavolin' 'Q:\Tavolin'; do
 done
 
 echo "-- install folders as long as Windows starts programs from, and longer"
-# C:\Temp\Long and then names of at most 50 letters, up to the length asked for.
+# A folder with a blank in its name in C:\Temp, names of at most 50 letters in it, up to the length
+# asked for.
 long_folder() {
-    local path='C:\Temp\Long' rest
+    local path='C:\Temp\Long folders' rest
     while [ $((${#path} + 1)) -lt "$1" ]; do
         rest=$(($1 - ${#path} - 1))
         path+="\\$(printf "%$((rest < 50 ? rest : 50))s" '' | tr ' ' x)"
@@ -328,8 +332,9 @@ long_folder() {
 long=$(long_folder 245)
 program_files=("$folder" "$unix_folder")
 folder=$long
-unix_folder=$drive_c/$(printf '%s' "${long#C:\\}" | tr '\\' /)
-installs_into() { wine "$setup" /S "/D=$1" </dev/null >"$work/setup.log" 2>&1 || { cat "$work/setup.log"; return 1; }; }
+unix_folder=$drive_c/${long:3}
+unix_folder=${unix_folder//\\//}
+installs_into() { setup_into "$1" || { cat "$work/setup.log"; return 1; }; }
 expect "with /D= and a folder of 245 characters, a silent install ends with 0" installs_into "$folder"
 expect "the program, its lamp pictures and the uninstaller, and only they, are there" has_program_files
 expect "one Start menu shortcut, to tavolin.exe in that folder" has_one_shortcut

@@ -14,6 +14,11 @@
 //   drive-frame RESULT-FILE wait PROGRAM [ARGUMENT...]
 //       runs PROGRAM and waits until it and every program it started have ended, as an uninstaller
 //       that hands over to a copy of itself has not ended before its copy: exit
+//   drive-frame RESULT-FILE setup PROGRAM ARGUMENTS
+//       runs a setup program with ARGUMENTS as they are (NSIS takes the /D= folder unquoted) and
+//       answers it as a user would: a message box with its first button, the folder page with Next
+//       the first time and Cancel after that; writes the text of each message box (message) and of
+//       the folder page's folder (folder), as they come, then exit
 // The last line is "end: STATUS"; the status, also the exit code, is 0 when everything asked for
 // happened.
 #include <windows.h>
@@ -287,6 +292,113 @@ int RunProgram(Result& result, const wchar_t* program, const wchar_t* folder, in
     return status;
 }
 
+// The visible top-level window of process that test accepts.
+template <typename Test> HWND FindTopWindow(DWORD process, Test test) {
+    struct Search {
+        DWORD process;
+        Test& test;
+        HWND found;
+    } search{process, test, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == search.process && IsWindowVisible(window) && search.test(window)) {
+                search.found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Asked for, as GetWindowText gives an edit field of another process no text.
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+// A message box's text is its static control with this number.
+constexpr int MessageBoxTextId = 0xFFFF;
+// The folder's edit field on an NSIS folder page.
+constexpr int FolderFieldId = 1019;
+
+HWND FolderField(HWND wizard) {
+    HWND found = nullptr;
+    EnumChildWindows(
+        wizard,
+        [](HWND window, LPARAM data) -> BOOL {
+            if (GetDlgCtrlID(window) == FolderFieldId && IsWindowVisible(window)) {
+                *reinterpret_cast<HWND*>(data) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Waits while still holds, the program runs and the time is not up.
+template <typename Still> void WaitWhile(HANDLE process, Still still) {
+    const ULONGLONG start = GetTickCount64();
+    while (still() && GetTickCount64() - start < WindowWaitMs &&
+           WaitForSingleObject(process, 50) == WAIT_TIMEOUT) {
+    }
+}
+
+// Posted, not sent: the click opens a modal message box, which would hold a sent message.
+void Click(HWND dialog, int button) {
+    PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+}
+
+int AnswerSetup(Result& result, const wchar_t* program, const wchar_t* arguments) {
+    std::wstring command = std::wstring(L"\"") + program + L"\" " + arguments;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &info)) {
+        result.Line("error",
+                    L"cannot start " + std::wstring(program) + L", error " + std::to_wstring(GetLastError()));
+        return 1;
+    }
+    CloseHandle(info.hThread);
+    const DWORD process = info.dwProcessId;
+    const auto isMessageBox = [](HWND window) { return GetDlgItem(window, MessageBoxTextId) != nullptr; };
+    const auto isFolderPage = [](HWND window) {
+        return IsWindowEnabled(window) && FolderField(window) != nullptr;
+    };
+    bool nextChosen = false;
+    const ULONGLONG start = GetTickCount64();
+    while (WaitForSingleObject(info.hProcess, 100) == WAIT_TIMEOUT) {
+        if (GetTickCount64() - start >= WindowWaitMs) {
+            result.Line("error", L"still running");
+            TerminateProcess(info.hProcess, 1);
+            break;
+        }
+        if (HWND box = FindTopWindow(process, isMessageBox)) {
+            result.Line("message", TextOf(GetDlgItem(box, MessageBoxTextId)));
+            Click(box, GetDlgItem(box, IDOK) != nullptr ? IDOK : IDYES);
+            WaitWhile(info.hProcess, [box] { return IsWindowVisible(box) != FALSE; });
+        } else if (HWND page = FindTopWindow(process, isFolderPage)) {
+            result.Line("folder", TextOf(FolderField(page)));
+            Click(page, nextChosen ? IDCANCEL : IDOK);
+            nextChosen = true;
+            // Until it moves on, or a message box disables it.
+            WaitWhile(info.hProcess, [&isFolderPage, page] { return isFolderPage(page); });
+        }
+    }
+    DWORD code = 1;
+    GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    result.Line("exit", std::to_wstring(code));
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -307,10 +419,13 @@ int wmain(int argc, wchar_t** argv) {
         status = RunProgram(result, argv[3], argv[4], argc - 5, argv + 5);
     } else if (mode == L"wait" && argc >= 4) {
         status = RunAndWaitForAll(result, "exit", argc - 3, argv + 3);
+    } else if (mode == L"setup" && argc == 5) {
+        status = AnswerSetup(result, argv[3], argv[4]);
     } else {
         result.Line("error",
                     L"usage: drive-frame RESULT-FILE shortcut LINK | version FILE"
-                    L" | run PROGRAM FOLDER [OTHER-PROGRAM [ARGUMENT...]] | wait PROGRAM [ARGUMENT...]");
+                    L" | run PROGRAM FOLDER [OTHER-PROGRAM [ARGUMENT...]] | wait PROGRAM [ARGUMENT...]"
+                    L" | setup PROGRAM ARGUMENTS");
     }
     // The last line: whoever reads the file knows it is complete.
     result.Line("end", std::to_wstring(status));

@@ -3,8 +3,9 @@
 # The Windows setup program and the portable ZIP under Wine, in a throw-away prefix: the setup
 # program's texts in German, a silent install and what it puts where, the installed program started
 # from its shortcut up to its Exit, a second install over the first, both refusing while the program
-# runs, a silent uninstall and what it leaves, an install that cannot copy its files, a
-# stray uninstaller, the ZIP unpacked into a folder whose path has blanks and non-ASCII letters,
+# runs, a silent uninstall and what it leaves, an install that cannot copy its files, folders given
+# with /D= that cannot be made or are too long to start programs from (silently and on the pages),
+# the longest folder that works, a stray uninstaller, the ZIP unpacked into a folder whose path has blanks and non-ASCII letters,
 # and the program in the language of a Greek, an Austrian and the C locale.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -295,17 +296,25 @@ rm "$unix_folder"
 # A silent install into the folder given with /D=, through the command interpreter: the folder is
 # the end of the command line, unquoted even with blanks, as NSIS takes it.
 setup_into() { wine cmd /c "C:\\setup.exe /S /D=$1" </dev/null >"$work/setup.log" 2>&1; }
-# Every file and folder of the prefix's drive C: outside Windows, with its size.
-drive_listing() { find "$drive_c" -path "$drive_c/windows" -prune -o -printf '%P %s\n' | sort; }
+# Every file and folder of the prefix's drive C: outside Windows, with its size; drive-frame.exe's
+# findings left out.
+drive_listing() {
+    find "$drive_c" \( -path "$drive_c/windows" -o -path "$drive_c/result.txt" \) -prune -o -printf '%P %s\n' | sort
+}
+# Nothing changed since that listing was taken, on drive C: or in the uninstall entries.
+unchanged_since() {
+    local changes
+    changes=$(diff <(echo "$1") <(drive_listing)) || { echo "on drive C: $changes"; return 1; }
+    [ -z "$(registry_key "$uninstall_key\\Tavolin")" ] || { echo "an uninstall entry was written"; return 1; }
+}
 # Runs the setup program silently with /D=FOLDER, where it cannot install: it ends with error level 2
 # and changes nothing, neither there nor in another folder, the Start menus or the registry.
 refuses_folder() {
-    local before status=0 changes
+    local before status=0
     before=$(drive_listing)
     setup_into "$1" || status=$?
     [ "$status" = 2 ] || { echo "silent install ended with $status"; return 1; }
-    changes=$(diff <(echo "$before") <(drive_listing)) || { echo "on drive C: $changes"; return 1; }
-    [ -z "$(registry_key "$uninstall_key\\Tavolin")" ] || { echo "an uninstall entry was written"; return 1; }
+    unchanged_since "$before"
 }
 
 echo "-- a folder given with /D= that cannot be made"
@@ -349,6 +358,27 @@ for length in 246 284; do
     expect "with a folder of $length characters, a silent install ends with error level 2 and installs nothing" \
         refuses_folder "$(long_folder "$length")"
 done
+
+echo "-- the same on the setup program's pages"
+# The setup program with /D=FOLDER, answered as a user would (drive-frame.exe setup): what it shows
+# is the lines given, it ends with code and it changes nothing.
+answers_setup() {
+    local name=$1 given=$2 code=$3 before
+    shift 3
+    before=$(drive_listing)
+    drive "$name" setup 'C:\setup.exe' "/D=$given"
+    [ "$(grep -v '^exit: ' "$work/$name.txt")" = "$(printf '%s\n' "$@")" ] && [ "$(finding "$name" exit)" = "$code" ] ||
+        { cat "$work/$name.txt"; return 1; }
+    unchanged_since "$before"
+}
+expect "a folder that cannot be made: a message says so, and the setup program ends with error level 2" \
+    answers_setup blocked-page 'C:\Temp\Blocked\Tavolin' 2 \
+    "message: Tavolin could not be installed: C:\Temp\Blocked\Tavolin cannot be its folder. Give the full path of a folder, such as $folder, on a drive that exists and with no file in its way."
+too_long=$(long_folder 246)
+expect "a folder of 246 characters: a message says so and the folder page stays, until the user cancels" \
+    answers_setup long-page "$too_long" 1 "folder: $too_long" \
+    "message: Tavolin cannot be installed in $too_long: Windows starts no program from a folder of more than 245 characters. Choose a shorter one." \
+    "folder: $too_long" "message: Are you sure you want to quit Tavolin Setup?"
 
 echo "-- a file of the user's in the folder"
 expect "silent install ends with 0" installs_silently

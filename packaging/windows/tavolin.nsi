@@ -84,8 +84,8 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 ; What the placeholders of the texts in LANGUAGES stand for: the program's name, the folder it is
-; installed in or would be by default (read into $0 before the text is shown), the folder of the
-; setup program or of the uninstaller, and the longest folder it installs into.
+; installed in or would be by default (read into $0 before the text is shown), the folder the setup
+; program installs into or the uninstaller's own, and the most characters that folder may have.
 !define TEXT_1 "${PRODUCT}"
 !define TEXT_2 "$0"
 !define TEXT_3 "$INSTDIR"

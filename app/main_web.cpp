@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// The program entry of the browser face: what the page's renderer calls. Each export is a plain C
+// function; the page starts the program once its code has loaded, and again after Exit.
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "board/Module1.h"
+#include "face/web/Page.h"
+#include "face/web/WebFrame.h"
+#include "forms/Forms.h"
+#include "forms/Language.h"
+#include "program/UserLanguage.h"
+
+namespace {
+
+// Where the page puts its copies of the lamp files.
+constexpr const char* LampFolder = "/site";
+
+struct Program {
+    Module1 board;
+    WebFrame frame{board, LampFolder};
+};
+
+std::unique_ptr<Program>& Running() {
+    static std::unique_ptr<Program> program;
+    return program;
+}
+
+bool IsChild(int window) {
+    return window >= 0 && static_cast<std::size_t>(window) < AllChildKinds.size();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tavolin_start() {
+    static const bool chosen = [] {
+        // The learner's language, before anything is said or shown.
+        SetLanguage(UserLanguage());
+        return true;
+    }();
+    static_cast<void>(chosen);
+    tavolin_page_language(std::string(CurrentLanguage()).c_str());
+    Running().reset();
+    Running() = std::make_unique<Program>();
+    Running()->frame.Load();
+}
+
+EMSCRIPTEN_KEEPALIVE void tavolin_control_activated(int window, int index) {
+    if (Running() && IsChild(window) && index >= 0) {
+        Running()->frame.ControlActivated(static_cast<ChildKind>(window), static_cast<std::size_t>(index));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tavolin_menu_activated(int index) {
+    if (Running() && index >= 0) {
+        Running()->frame.MenuActivated(static_cast<std::size_t>(index));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void tavolin_child_activated(int window) {
+    if (Running() && IsChild(window)) {
+        Running()->frame.ChildActivated(static_cast<ChildKind>(window));
+    }
+}
+
+} // extern "C"

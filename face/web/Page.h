@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+// What the page's renderer (site/face.js) does for the program, through library.js. Windows are
+// named by their ChildKind's number and controls by their index in the window's design; sizes are
+// in CSS pixels; a colour is 0xRRGGBB, or one of the Colour* values below.
+extern "C" {
+void tavolin_page_open(int window, const char* name, const char* caption, int style, int left, int top,
+                       int width, int height, int contentWidth, int contentHeight, int background,
+                       int textColour, const char* fontFace, double fontPixels, int fontFlags);
+void tavolin_page_control(int window, int index, int kind, const char* name, const char* text, int left,
+                          int top, int width, int height, const char* fontFace, double fontPixels,
+                          int fontFlags, int textColour, int background, int alignment, int tabStop,
+                          const char* accessibleName, const char* description, const char* toolTip,
+                          int keyRole, int lineWidth, int sunken, int besideLeft, int besideRight);
+void tavolin_page_shown(int window);
+void tavolin_page_close(int window);
+void tavolin_page_activate(int window);
+void tavolin_page_menu(int items);
+void tavolin_page_menu_item(int index, const char* name, const char* caption);
+void tavolin_page_text(int window, int index, const char* text);
+void tavolin_page_name(int window, int index, const char* name);
+void tavolin_page_picture(int window, int index, const std::uint32_t* pixels, int width, int height);
+void tavolin_page_logo(int window, int index);
+void tavolin_page_announce(const char* text);
+void tavolin_page_message(const char* title, const char* text, const char* ok);
+void tavolin_page_open_link(const char* address);
+void tavolin_page_end();
+// The page's copies of the lamp files, at these paths of the runtime's file system: fetched afresh.
+void tavolin_page_read_lamps(const char* litPath, const char* darkPath);
+void tavolin_page_language(const char* code);
+void tavolin_page_log(const char* line);
+// The extent of text in that font, in CSS pixels, wrapped at wrapWidth when it is not 0.
+void tavolin_page_measure(const char* fontFace, double fontPixels, int fontFlags, const char* text,
+                          int wrapWidth, int* width, int* height);
+}
+
+namespace PageColour {
+inline constexpr int Default = -1;
+inline constexpr int WindowText = -2;
+inline constexpr int ApplicationWorkspace = -3;
+} // namespace PageColour
+
+namespace PageFont {
+inline constexpr int Bold = 1;
+inline constexpr int Italic = 2;
+inline constexpr int Underline = 4;
+} // namespace PageFont
+
+// Which key a button answers besides its own: Enter, Escape.
+namespace PageKey {
+inline constexpr int Default = 1;
+inline constexpr int Cancel = 2;
+} // namespace PageKey

@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: MIT
+#include "face/web/WebFrame.h"
+
+#include <utility>
+#include <vector>
+
+#include "board/Module1.h"
+#include "face/web/Page.h"
+#include "forms/Forms.h"
+#include "forms/TextFit.h"
+
+namespace {
+
+// The designs are drawn at 96 dots per inch: 15 twips to the CSS pixel.
+constexpr int TwipsPerPixel = 15;
+
+int Pixels(int twips) {
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+int PageColourOf(const Colour& colour) {
+    switch (colour.kind) {
+    case Colour::Kind::Default:
+        return PageColour::Default;
+    case Colour::Kind::System:
+        return colour.system == SystemColour::WindowText ? PageColour::WindowText
+                                                         : PageColour::ApplicationWorkspace;
+    case Colour::Kind::Fixed:
+        break;
+    }
+    return (colour.rgb.red << 16) | (colour.rgb.green << 8) | colour.rgb.blue;
+}
+
+int FlagsOf(const Font& font) {
+    return (font.bold ? PageFont::Bold : 0) | (font.italic ? PageFont::Italic : 0) |
+           (font.underline ? PageFont::Underline : 0);
+}
+
+double PixelsOf(const Font& font) {
+    return font.points * 96.0 / 72.0;
+}
+
+int StyleOf(WindowStyle style) {
+    return static_cast<int>(style);
+}
+
+int WindowOf(ChildKind kind) {
+    return static_cast<int>(kind);
+}
+
+// What a control needs for a text in its font, in twips, as the page measures it.
+TextExtent Measure(const WindowDesign& design, const Control& control, std::string_view text, int wrapWidth) {
+    const Font& font = control.font ? *control.font : design.font;
+    int width = 0;
+    int height = 0;
+    const std::string shown(text);
+    tavolin_page_measure(std::string(font.face).c_str(), PixelsOf(font), FlagsOf(font), shown.c_str(),
+                         wrapWidth == 0 ? 0 : Pixels(wrapWidth), &width, &height);
+    // A button draws a frame round its text.
+    constexpr int ButtonChrome = 12;
+    if (control.kind == ControlKind::PushButton) {
+        width += ButtonChrome;
+        height += ButtonChrome / 2;
+    }
+    return {width * TwipsPerPixel, height * TwipsPerPixel};
+}
+
+// The control whose button stands beside a switch's button in its row, or -1.
+int BesideIndex(const WindowDesign& design, const Control& control, bool toTheLeft) {
+    if (control.command.kind != Command::Kind::ToggleSwitch) {
+        return -1;
+    }
+    const int next = BoardForm::SwitchBeside(control.command.switchNumber, toTheLeft);
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const Command& command = design.controls.at(i).command;
+        if (next != 0 && command.kind == Command::Kind::ToggleSwitch && command.switchNumber == next) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+WebFrame::WebFrame(Module1& module, std::string folder)
+    : m_module(module)
+    , m_folder(std::move(folder))
+    , m_services{m_system.registry(), m_system.launcher(), m_system.files(), m_messages, m_shell}
+    , m_lamps(m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); }) {
+    const WindowDesign& board = DesignOf(ChildKind::Board);
+    for (std::size_t i = 0; i < board.controls.size(); ++i) {
+        m_boardIndex.emplace(board.controls.at(i).name, static_cast<int>(i));
+    }
+}
+
+WebFrame::~WebFrame() {
+    m_module.SetView(nullptr);
+}
+
+void WebFrame::Load() {
+    ShowMenuOf(std::nullopt);
+    m_rules.Do(FrameAction::Load);
+}
+
+void WebFrame::ControlActivated(ChildKind kind, std::size_t index) {
+    const WindowDesign& design = DesignOf(kind);
+    if (m_ended || !m_rules.IsOpen(kind) || index >= design.controls.size()) {
+        return;
+    }
+    const Command& command = design.controls.at(index).command;
+    m_commands.Run(command);
+    if (kind == ChildKind::Board && m_presenter) {
+        m_presenter->AnnounceResult(command, m_module.State());
+    }
+}
+
+void WebFrame::MenuActivated(std::size_t index) {
+    const WindowDesign& design = m_menuOwner ? DesignOf(*m_menuOwner) : FrameDesign();
+    if (m_ended || index >= design.menu.size()) {
+        return;
+    }
+    m_commands.Run(design.menu.at(index).command);
+}
+
+void WebFrame::ChildActivated(ChildKind kind) {
+    if (!m_ended && m_rules.IsOpen(kind)) {
+        m_rules.ActivatedByUser(kind);
+    }
+}
+
+void WebFrame::OpenChild(ChildKind kind) {
+    const WindowDesign& design = DesignOf(kind);
+    const FittedLayout fitted = FitTexts(design, [&design](const Control& control, std::string_view text,
+                                                           int wrapWidth) {
+        return Measure(design, control, text, wrapWidth);
+    });
+    const TwipsRect content = ContentArea(design);
+    const int window = WindowOf(kind);
+    tavolin_page_open(window, design.name.c_str(), design.caption.c_str(), StyleOf(design.style),
+                      Pixels(fitted.placement.left), Pixels(fitted.placement.top),
+                      Pixels(fitted.placement.width), Pixels(fitted.placement.height),
+                      Pixels(content.left + content.width), Pixels(content.top + content.height),
+                      PageColourOf(design.background), PageColourOf(design.textColour),
+                      std::string(design.font.face).c_str(), PixelsOf(design.font), FlagsOf(design.font));
+    // Tab goes through the controls in the design's tab order, which is their order in the page.
+    std::vector<std::size_t> order;
+    for (const Control* stop : design.TabOrder()) {
+        order.push_back(static_cast<std::size_t>(stop - design.controls.data()));
+    }
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        if (design.controls.at(i).tabIndex < 0) {
+            order.push_back(i);
+        }
+    }
+    for (const std::size_t i : order) {
+        const Control& control = design.controls.at(i);
+        const Font& font = control.font ? *control.font : design.font;
+        TwipsRect rect = fitted.rects.at(i);
+        if (control.kind == ControlKind::Line) {
+            rect = control.rect;
+        }
+        const int keyRole = (control.isDefault ? PageKey::Default : 0) | (control.isCancel ? PageKey::Cancel : 0);
+        tavolin_page_control(window, static_cast<int>(i), static_cast<int>(control.kind), control.name.c_str(),
+                             control.text.c_str(), Pixels(rect.left), Pixels(rect.top), Pixels(rect.width),
+                             Pixels(rect.height), std::string(font.face).c_str(), PixelsOf(font),
+                             FlagsOf(font), PageColourOf(control.textColour), PageColourOf(control.background),
+                             static_cast<int>(control.alignment), control.tabIndex >= 0 ? 1 : 0,
+                             control.accessibleName.c_str(), control.accessibleDescription.c_str(),
+                             control.toolTip.c_str(), keyRole, control.lineWidth, control.sunken ? 1 : 0,
+                             BesideIndex(design, control, true), BesideIndex(design, control, false));
+        if (control.kind == ControlKind::Picture) {
+            constexpr int SunkenBorder = 2;
+            const int border = control.sunken ? 2 * SunkenBorder : 0;
+            const Area area{Pixels(rect.width) - border, Pixels(rect.height) - border};
+            if (kind == ChildKind::Board) {
+                m_pictureAreas[static_cast<int>(i)] = area;
+            }
+            switch (control.picture) {
+            case Picture::DarkLamp:
+            case Picture::LitLamp: {
+                const BmpCorner picture =
+                    LampSource::BuiltIn(control.picture == Picture::LitLamp, area.width, area.height);
+                tavolin_page_picture(window, static_cast<int>(i), picture.pixels.data(), picture.width,
+                                     picture.height);
+                break;
+            }
+            case Picture::Logo:
+                tavolin_page_logo(window, static_cast<int>(i));
+                break;
+            case Picture::None:
+                break;
+            }
+        }
+    }
+    tavolin_page_shown(window);
+    if (kind == ChildKind::Board) {
+        // The page fetches its lamp files afresh as the board opens; a flip reads the copies it keeps.
+        tavolin_page_read_lamps(m_lamps.PathOf(true).c_str(), m_lamps.PathOf(false).c_str());
+        ControlSurface& surface = *this;
+        m_presenter = std::make_unique<BoardPresenter>(surface, m_lamps);
+        m_module.SetView(this);
+        m_module.ResetBoard();
+    }
+}
+
+void WebFrame::CloseChild(ChildKind kind) {
+    if (kind == ChildKind::Board) {
+        m_module.SetView(nullptr);
+        m_presenter.reset();
+    }
+    tavolin_page_close(WindowOf(kind));
+}
+
+void WebFrame::ActivateChild(ChildKind kind) {
+    tavolin_page_activate(WindowOf(kind));
+}
+
+void WebFrame::ShowMenuOf(std::optional<ChildKind> owner) {
+    m_menuOwner = owner;
+    const WindowDesign& design = owner ? DesignOf(*owner) : FrameDesign();
+    tavolin_page_menu(static_cast<int>(design.menu.size()));
+    for (std::size_t i = 0; i < design.menu.size(); ++i) {
+        const MenuItem& item = design.menu.at(i);
+        tavolin_page_menu_item(static_cast<int>(i), item.name.c_str(), item.caption.c_str());
+    }
+}
+
+void WebFrame::EndProgram() {
+    m_ended = true;
+    m_module.SetView(nullptr);
+    m_presenter.reset();
+    tavolin_page_end();
+}
+
+void WebFrame::SetSwitchCaption(int n, std::string_view text) {
+    m_presenter->SetSwitchCaption(n, text);
+}
+
+void WebFrame::SetLamp(int n, bool lit) {
+    m_presenter->SetLamp(n, lit);
+}
+
+void WebFrame::SetReadoutText(Readout readout, std::string_view text) {
+    m_presenter->SetReadoutText(readout, text);
+}
+
+int WebFrame::BoardIndexOf(std::string_view control) const {
+    const auto found = m_boardIndex.find(control);
+    return found == m_boardIndex.end() ? -1 : found->second;
+}
+
+void WebFrame::SetControlText(std::string_view control, std::string_view text) {
+    tavolin_page_text(WindowOf(ChildKind::Board), BoardIndexOf(control), std::string(text).c_str());
+}
+
+void WebFrame::SetAccessibleName(std::string_view control, std::string_view name) {
+    tavolin_page_name(WindowOf(ChildKind::Board), BoardIndexOf(control), std::string(name).c_str());
+}
+
+void WebFrame::Announce(std::string_view text) {
+    tavolin_page_announce(std::string(text).c_str());
+}
+
+ControlSurface::Area WebFrame::PictureArea(std::string_view control) const {
+    const auto found = m_pictureAreas.find(BoardIndexOf(control));
+    return found == m_pictureAreas.end() ? Area{} : found->second;
+}
+
+void WebFrame::ShowPicture(std::string_view control, const BmpCorner& picture) {
+    tavolin_page_picture(WindowOf(ChildKind::Board), BoardIndexOf(control), picture.pixels.data(),
+                         picture.width, picture.height);
+}

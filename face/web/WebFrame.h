@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "board/BoardView.h"
+#include "face/web/PageServices.h"
+#include "forms/FrameRules.h"
+#include "platform/Services.h"
+#include "platform/SystemServices.h"
+#include "program/BoardPresenter.h"
+#include "program/CommandDispatcher.h"
+#include "program/LampSource.h"
+
+class Module1;
+
+// The browser face and the map of how it fits together.
+//
+// The page is the frame: its menu bar and the child windows are elements that the page's small
+// renderer (site/face.js) makes when told to. WebFrame is the FrameFace that FrameRules drives: it
+// hands each child's design to the renderer, control by control, with the rectangles the core gives
+// them, and passes back which control or menu item the user activated, whose command the
+// CommandDispatcher runs. While the board window is open, WebFrame is the board module's view through
+// BoardPresenter, and its ControlSurface is the board window's elements. The lamp files are read from
+// the runtime's file system, where the page puts its copies of them.
+class WebFrame final : private FrameFace, private BoardView, private ControlSurface {
+public:
+    // folder: where the page puts its lamp files.
+    WebFrame(Module1& module, std::string folder);
+    ~WebFrame() override;
+    WebFrame(const WebFrame&) = delete;
+    WebFrame& operator=(const WebFrame&) = delete;
+    WebFrame(WebFrame&&) = delete;
+    WebFrame& operator=(WebFrame&&) = delete;
+
+    // The frame's load: the welcome window opens.
+    void Load();
+    // The user activated control index of an open child (a click, Enter, Space, Escape).
+    void ControlActivated(ChildKind kind, std::size_t index);
+    // The user activated item index of the menu that stands in the menu bar.
+    void MenuActivated(std::size_t index);
+    // The user brought an open child to the front.
+    void ChildActivated(ChildKind kind);
+
+private:
+    void OpenChild(ChildKind kind) override;
+    void CloseChild(ChildKind kind) override;
+    void ActivateChild(ChildKind kind) override;
+    void ShowMenuOf(std::optional<ChildKind> owner) override;
+    void EndProgram() override;
+
+    void SetSwitchCaption(int n, std::string_view text) override;
+    void SetLamp(int n, bool lit) override;
+    void SetReadoutText(Readout readout, std::string_view text) override;
+
+    void SetControlText(std::string_view control, std::string_view text) override;
+    void SetAccessibleName(std::string_view control, std::string_view name) override;
+    void Announce(std::string_view text) override;
+    [[nodiscard]] Area PictureArea(std::string_view control) const override;
+    void ShowPicture(std::string_view control, const BmpCorner& picture) override;
+
+    [[nodiscard]] int BoardIndexOf(std::string_view control) const;
+
+    Module1& m_module;
+    std::string m_folder;
+    SystemServices m_system;
+    PageMessageBox m_messages;
+    PageShell m_shell;
+    Services m_services;
+    LampSource m_lamps;
+    FrameRules m_rules{*this};
+    CommandDispatcher m_commands{m_module, m_rules, m_services};
+    std::optional<ChildKind> m_menuOwner;
+    bool m_ended = false;
+    std::unique_ptr<BoardPresenter> m_presenter;
+    // The board window's controls by their designed names, and each one's room in pixels.
+    std::map<std::string, int, std::less<>> m_boardIndex;
+    std::map<int, Area> m_pictureAreas;
+};

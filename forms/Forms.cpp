@@ -437,6 +437,14 @@ std::string AppInfo::TryHelpText() {
     return FillPlaceholders(Translate("Try '{1} --help'."), {ProgramName});
 }
 
+std::string AppInfo::EndedText() {
+    return FillPlaceholders(Translate("{1} has ended."), {Title()});
+}
+
+std::string AppInfo::StartAgainText() {
+    return FillPlaceholders(Translate("Start {1} again"), {Title()});
+}
+
 std::string BoardForm::SwitchButtonName(int n) {
     return "Command" + std::to_string(n);
 }

@@ -48,6 +48,10 @@ std::string UsageText();
 std::string UnexpectedArgumentText(std::string_view argument);
 // The line after that reason: "Try 'tavolin --help'."
 std::string TryHelpText();
+// What a page says once Exit has ended the program in it: "Tavolin has ended.", and the link that
+// starts it again: "Start Tavolin again".
+std::string EndedText();
+std::string StartAgainText();
 } // namespace AppInfo
 
 // The board window's controls and the texts it shows beside its captions.

@@ -103,6 +103,10 @@ const std::map<std::string_view, std::string_view>& Notes() {
          "Printed in a terminal when the program is started with an argument it does not know. {1}: that "
          "argument."},
         {"Try '{1} --help'.", "Printed in a terminal after the line above. {1}: the program's file name."},
+        {"{1} has ended.", "What the web page says once Exit in the menu has ended the program. {1}: the "
+                           "program's name."},
+        {"Start {1} again", "The link under that line, which starts the program in the page again. {1}: the "
+                            "program's name."},
         {"Opens the address in the web browser", "What a screen reader says a web link does when activated."},
         {SYSINFO_UNAVAILABLE, "Message box when the system's information tool cannot be found or started."},
     };
@@ -363,6 +367,10 @@ int main() {
         LinkActionDescription();
     });
     lister.Watch("system information", [] { Translate(SYSINFO_UNAVAILABLE); });
+    lister.Watch("web page", [] {
+        AppInfo::EndedText();
+        AppInfo::StartAgainText();
+    });
 
     bool placed = lister.Place(FrameDesign(EnglishLanguage), "frame");
     for (const ChildKind kind : AllChildKinds) {

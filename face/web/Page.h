@@ -27,7 +27,8 @@ void tavolin_page_logo(int window, int index);
 void tavolin_page_announce(const char* text);
 void tavolin_page_message(const char* title, const char* text, const char* ok);
 void tavolin_page_open_link(const char* address);
-void tavolin_page_end();
+// The frame goes; the page says that the program has ended and offers to start it again.
+void tavolin_page_end(const char* ended, const char* startAgain);
 // The page's copies of the lamp files, at these paths of the runtime's file system: fetched afresh.
 void tavolin_page_read_lamps(const char* litPath, const char* darkPath);
 void tavolin_page_language(const char* code);

@@ -229,7 +229,7 @@ void WebFrame::EndProgram() {
     m_ended = true;
     m_module.SetView(nullptr);
     m_presenter.reset();
-    tavolin_page_end();
+    tavolin_page_end(AppInfo::EndedText().c_str(), AppInfo::StartAgainText().c_str());
 }
 
 void WebFrame::SetSwitchCaption(int n, std::string_view text) {

@@ -40,7 +40,9 @@ mergeInto(LibraryManager.library, {
     Module.face.message(UTF8ToString(title), UTF8ToString(text), UTF8ToString(ok));
   },
   tavolin_page_open_link: function (address) { Module.face.openLink(UTF8ToString(address)); },
-  tavolin_page_end: function () { Module.face.end(); },
+  tavolin_page_end: function (ended, startAgain) {
+    Module.face.end(UTF8ToString(ended), UTF8ToString(startAgain));
+  },
   tavolin_page_read_lamps: function (litPath, darkPath) {
     Module.face.readLamps([UTF8ToString(litPath), UTF8ToString(darkPath)]);
   },

@@ -366,12 +366,16 @@
       window.open(address, '_blank', 'noopener,noreferrer');
     },
 
-    end() {
+    end(endedText, startAgainText) {
       for (const n of [...stack]) face.close(n);
+      page.menubar().textContent = '';
+      menuItems = [];
       page.frame().hidden = true;
-      const ended = page.ended();
-      ended.hidden = false;
-      ended.querySelector('a').focus();
+      document.getElementById('ended-text').textContent = endedText;
+      const again = document.getElementById('ended-again');
+      again.textContent = startAgainText;
+      page.ended().hidden = false;
+      again.focus();
     },
 
     readLamps(paths) {

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+// The board window in the page: its readouts after every row of clicks that the other faces' tests
+// use too, what a screen reader hears, and the switches' names with their state.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { builtSite, child, menu, openBoard, openPage, readouts } from './harness.mjs';
+
+const cases = JSON.parse(execFileSync('node', ['--no-experimental-fetch',
+  path.join(builtSite, '../tests/face/web/readout_cases_json.js')], { encoding: 'utf8' }));
+
+const opening = ['00000000000000000000000000000000', ' 0000000000', '0000000000', '000000000000000'];
+
+describe('board', () => {
+  let session;
+  before(async () => { session = await openPage(); });
+  after(async () => {
+    assert.deepEqual(session.errors, []);
+    assert.deepEqual(session.outside, []);
+    await session.close();
+  });
+
+  async function reopenBoard() {
+    const { page } = session;
+    await menu(page, 'About').click();
+    await page.getByRole('button', { name: 'OK', exact: true }).click();
+    await openBoard(page);
+  }
+
+  test('opens with the designed readouts, every switch off and switch 1 focused', async () => {
+    const { page } = session;
+    await openBoard(page);
+    assert.deepEqual(await readouts(page), opening);
+    const board = child(page, 'Binary Number System');
+    assert.equal(await board.getByRole('button', { name: 'Off', exact: true }).count(), 0,
+      'a switch is named with its number, weight and state');
+    assert.equal(await board.getByRole('button', { name: /^Switch \d+, weight \d+, off$/ }).count(), 32);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Command1');
+  });
+
+  for (const c of cases) {
+    test(`readouts after ${c.name}`, async () => {
+      const { page } = session;
+      await reopenBoard();
+      const board = child(page, 'Binary Number System');
+      for (const n of c.clicks) {
+        if (n === 0) await board.getByRole('button', { name: 'Clear', exact: true }).click();
+        else await board.getByRole('button', { name: new RegExp(`^Switch ${n}, `) }).click();
+      }
+      assert.deepEqual(await readouts(page), c.readouts);
+    });
+  }
+
+  test('a flip changes its own button and is announced once, in a status region', async () => {
+    const { page } = session;
+    await reopenBoard();
+    const board = child(page, 'Binary Number System');
+    await board.getByRole('button', { name: /^Switch 5, / }).click();
+    const status = page.getByRole('status');
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.equal(await status.textContent(), 'Switch 5 on. Decimal value 16');
+    const button = board.getByRole('button', { name: 'Switch 5, weight 16, on', exact: true });
+    assert.equal(await button.textContent(), 'On');
+    assert.equal(await board.getByRole('button', { name: /, on$/ }).count(), 1);
+    await board.getByRole('button', { name: 'Clear', exact: true }).click();
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('All'));
+    assert.equal(await status.textContent(), 'All switches off. Decimal value 0');
+  });
+
+  test('the leftmost button of the top row is switch 32, the rightmost of the bottom row switch 1',
+    async () => {
+      const { page } = session;
+      await reopenBoard();
+      const boxes = await page.locator('#frmlights button[data-name^="Command"]').evaluateAll((buttons) =>
+        buttons.map((b) => ({ name: b.dataset.name, ...b.getBoundingClientRect().toJSON() })));
+      const switches = boxes.filter((b) => b.name !== 'Command33');
+      const top = Math.min(...switches.map((b) => b.top));
+      const bottom = Math.max(...switches.map((b) => b.top));
+      const leftOfTop = switches.filter((b) => b.top === top).sort((a, b) => a.left - b.left)[0];
+      const rightOfBottom = switches.filter((b) => b.top === bottom).sort((a, b) => b.left - a.left)[0];
+      assert.equal(leftOfTop.name, 'Command32');
+      assert.equal(rightOfBottom.name, 'Command1');
+    });
+});

@@ -53,7 +53,8 @@ done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v /dev/null 2>&1 \
 headers="^$(printf '%s' "$root" | sed 's/[.[\*^$()+?{|]/\\&/g')/(board|forms|face|info|program|platform|app|tests|bench)/"
 status=0
 checked=0
-web_args=(-extra-arg=--target=wasm32-unknown-emscripten -extra-arg=-fexceptions
+# The page has one thread and no thread-safe statics to want: a static built at first use is sound.
+web_args=(-checks=-bugprone-dynamic-static-initializers -extra-arg=--target=wasm32-unknown-emscripten -extra-arg=-fexceptions
     -extra-arg=--sysroot=/usr/share/emscripten/cache/sysroot
     -extra-arg=-isystem/usr/share/emscripten/cache/sysroot/include/compat -extra-arg=-D__EMSCRIPTEN__)
 for part in linux windows web; do

@@ -130,10 +130,10 @@ void WebFrame::ChildActivated(ChildKind kind) {
 
 void WebFrame::OpenChild(ChildKind kind) {
     const WindowDesign& design = DesignOf(kind);
-    const FittedLayout fitted = FitTexts(design, [&design](const Control& control, std::string_view text,
-                                                           int wrapWidth) {
-        return Measure(design, control, text, wrapWidth);
-    });
+    const FittedLayout fitted =
+        FitTexts(design, [&design](const Control& control, std::string_view text, int wrapWidth) {
+            return Measure(design, control, text, wrapWidth);
+        });
     const TwipsRect content = ContentArea(design);
     const int window = WindowOf(kind);
     tavolin_page_open(window, design.name.c_str(), design.caption.c_str(), StyleOf(design.style),
@@ -159,15 +159,17 @@ void WebFrame::OpenChild(ChildKind kind) {
         if (control.kind == ControlKind::Line) {
             rect = control.rect;
         }
-        const int keyRole = (control.isDefault ? PageKey::Default : 0) | (control.isCancel ? PageKey::Cancel : 0);
-        tavolin_page_control(window, static_cast<int>(i), static_cast<int>(control.kind), control.name.c_str(),
-                             control.text.c_str(), Pixels(rect.left), Pixels(rect.top), Pixels(rect.width),
-                             Pixels(rect.height), std::string(font.face).c_str(), PixelsOf(font),
-                             FlagsOf(font), PageColourOf(control.textColour), PageColourOf(control.background),
-                             static_cast<int>(control.alignment), control.tabIndex >= 0 ? 1 : 0,
-                             control.accessibleName.c_str(), control.accessibleDescription.c_str(),
-                             control.toolTip.c_str(), keyRole, control.lineWidth, control.sunken ? 1 : 0,
-                             BesideIndex(design, control, true), BesideIndex(design, control, false));
+        const int keyRole =
+            (control.isDefault ? PageKey::Default : 0) | (control.isCancel ? PageKey::Cancel : 0);
+        tavolin_page_control(window, static_cast<int>(i), static_cast<int>(control.kind),
+                             control.name.c_str(), control.text.c_str(), Pixels(rect.left), Pixels(rect.top),
+                             Pixels(rect.width), Pixels(rect.height), std::string(font.face).c_str(),
+                             PixelsOf(font), FlagsOf(font), PageColourOf(control.textColour),
+                             PageColourOf(control.background), static_cast<int>(control.alignment),
+                             control.tabIndex >= 0 ? 1 : 0, control.accessibleName.c_str(),
+                             control.accessibleDescription.c_str(), control.toolTip.c_str(), keyRole,
+                             control.lineWidth, control.sunken ? 1 : 0, BesideIndex(design, control, true),
+                             BesideIndex(design, control, false));
         if (control.kind == ControlKind::Picture) {
             constexpr int SunkenBorder = 2;
             const int border = control.sunken ? 2 * SunkenBorder : 0;

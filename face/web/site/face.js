@@ -99,7 +99,8 @@
         break;
       case Kind.Picture:
         element = document.createElement('div');
-        element.setAttribute('role', 'img');
+        // A picture the design names is an image to a screen reader; one it does not is decoration.
+        if (c.accessibleName) element.setAttribute('role', 'img'); else element.setAttribute('aria-hidden', 'true');
         if (c.sunken) element.classList.add('sunken');
         break;
       case Kind.Line:
@@ -277,7 +278,12 @@
     },
 
     name(window, index, name) {
-      windows.get(window).controls.get(index).setAttribute('aria-label', name);
+      const element = windows.get(window).controls.get(index);
+      element.setAttribute('aria-label', name);
+      if (element.getAttribute('aria-hidden')) {
+        element.removeAttribute('aria-hidden');
+        element.setAttribute('role', 'img');
+      }
     },
 
     picture(window, index, pixels, width, height) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Prints the readout cases that every face's tests share as JSON, for the page's tests in the browser.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "tests/common/ReadoutCases.h"
@@ -20,7 +21,7 @@ std::string Quoted(const std::string& text) {
 
 } // namespace
 
-int main() {
+int main() try {
     std::string json = "[";
     for (const ReadoutCase& c : ReadoutCases()) {
         std::string clicks;
@@ -33,4 +34,7 @@ int main() {
     }
     std::puts((json + "\n]").c_str());
     return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "readout_cases_json: %s\n", error.what());
+    return 1;
 }

@@ -11,7 +11,10 @@
 
 // A window's design as plain data: what each face builds its window from.
 // Positions and sizes are in twips (1/1440 inch) from the top-left corner of
-// the parent's client area; each face turns them into its own pixels.
+// the parent's client area; forms/Layout.h turns them into a display's pixels.
+
+// The designs were drawn at 96 dots to the inch, where a pixel is 15 twips.
+inline constexpr int TwipsPerPixel = 15;
 
 struct TwipsRect {
     int left = 0;
@@ -136,6 +139,8 @@ struct WindowDesign {
     Font font;
     std::vector<MenuItem> menu; // a child's own menu, shown while it is active
     std::vector<Control> controls;
+    // The frame keeps its client area large enough to show this window whole at the normal zoom.
+    bool frameHoldsWhole = false;
 
     // The control of that name; throws std::out_of_range if there is none.
     [[nodiscard]] const Control& ControlNamed(std::string_view controlName) const;

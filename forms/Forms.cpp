@@ -174,6 +174,7 @@ WindowDesign BuildBoard(const Words& tr) {
     board.placement = {60, 345, 10365, 9720};
     board.style = WindowStyle::MaximizedNoControlBox;
     board.font = {SansFace, 8.25, false, false, false};
+    board.frameHoldsWhole = true;
 
     // Two rows of 16: switch 1 at the right of the bottom row, switch 17 at the
     // right of the top row, each lamp with its button directly below it.

@@ -28,16 +28,16 @@ bool HasText(const Control& control) {
 
 // A line is drawn below its end points: it stands in the way one pixel high.
 TwipsRect Footprint(const Control& control, const TwipsRect& rect) {
-    constexpr int OnePixel = 15;
     if (control.kind == ControlKind::Line) {
-        return {rect.left, rect.top, std::max(rect.width, OnePixel), std::max(rect.height, OnePixel)};
+        return {rect.left, rect.top, std::max(rect.width, TwipsPerPixel),
+                std::max(rect.height, TwipsPerPixel)};
     }
     return rect;
 }
 
 // How near a grown control may come to another: four pixels at the design's size, so that
 // buttons in a row do not touch.
-constexpr int Clearance = 60;
+constexpr int Clearance = 4 * TwipsPerPixel;
 
 TwipsRect Inflated(const TwipsRect& rect, int by) {
     return {rect.left - by, rect.top - by, rect.width + (2 * by), rect.height + (2 * by)};

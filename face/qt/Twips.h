@@ -10,7 +10,6 @@
 // for, 15 twips make one device-independent pixel; Qt scales from there for
 // screens of higher density, and the user's zoom on top. This is the only place
 // that converts them.
-inline constexpr int TwipsPerPixel = 15;
 
 constexpr int twipsToPixels(int twips, Zoom zoom = {}) {
     const long long scaled = static_cast<long long>(twips) * zoom.Percent();

@@ -105,8 +105,8 @@ private:
         return rect;
     }
 
-    // Centred over its character of the marked control's text as designed, as wide as its own text
-    // with a pixel to spare, so that rounding never wraps or clips it.
+    // Its text centred over its character of the marked control's text as designed; as wide as its
+    // own text with a pixel to spare on the right, so that rounding never wraps or clips it.
     void PlaceMark(const Control& mark, PixelRect& rect, const std::vector<PixelRect>& rects) const {
         const auto marked =
             std::find_if(m_design.controls.begin(), m_design.controls.end(),
@@ -126,9 +126,9 @@ private:
                               std::accumulate(digits.begin(), digits.begin() + before, 0.0) +
                               (digits[character] / 2);
         const std::vector<double> own = m_measure.advances(FontOf(m_design, mark), m_scale, mark.text);
-        const int width = static_cast<int>(std::ceil(std::accumulate(own.begin(), own.end(), 0.0))) + 1;
-        rect.left = static_cast<int>(std::floor(centre - (width / 2.0) + 0.5));
-        rect.width = width;
+        const double width = std::accumulate(own.begin(), own.end(), 0.0);
+        rect.left = static_cast<int>(std::floor(centre - (width / 2) + 0.5));
+        rect.width = static_cast<int>(std::ceil(width)) + 1;
     }
 
     // A label whose lines need more height than it has at this scale grows downwards to hold them

@@ -40,6 +40,9 @@ struct DisplayScale {
     int dpi = 96;
     Zoom zoom;
 
+    // At the designs' own density, zoomed: for a face whose system scales its pixels.
+    static DisplayScale Zoomed(Zoom zoom) { return {96, zoom}; }
+
     // Twips of the design in pixels, rounded to the nearest.
     [[nodiscard]] int Pixels(int twips) const;
     // A length in the design's pixels (a line's width, a picture's size, a margin); never below one

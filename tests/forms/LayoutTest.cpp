@@ -129,8 +129,8 @@ TEST_P(LayOutTest, ScrollExtentHoldsEveryControlWithItsMargins) {
     EXPECT_EQ(layout.scrollExtent, (PixelSize{right + left, bottom + top}));
 }
 
-// Each mark stands centred over its character of the marked text at its place, as wide as its own
-// text with a pixel to spare, at its designed height.
+// Each mark's text stands centred over its character of the marked text at its place, as wide as
+// its own text with a pixel to spare, on its designed line.
 TEST_P(LayOutTest, MarksStandOverTheirCharacters) {
     const WindowDesign& design = Design();
     const WindowLayout layout = Laid();
@@ -151,7 +151,11 @@ TEST_P(LayOutTest, MarksStandOverTheirCharacters) {
             centre += advances.at(static_cast<std::size_t>(c));
         }
         const PixelRect& rect = layout.rects[i];
-        EXPECT_NEAR(rect.left + (rect.width / 2.0), centre, 0.5) << mark.name;
+        double width = 0;
+        for (const double advance : FakeMeasure::Advances(FontOf(design, mark), Scale(), mark.text)) {
+            width += advance;
+        }
+        EXPECT_NEAR(rect.left + (width / 2), centre, 0.5) << mark.name;
         EXPECT_EQ(rect.width, FakeMeasure::Width(FontOf(design, mark), Scale(), mark.text) + 1) << mark.name;
         EXPECT_EQ(rect.top, Scale().Pixels(mark.rect.top)) << mark.name;
     }

@@ -487,6 +487,11 @@
     });
   });
 
+  // A second visit, and one without a network, needs nothing but what the service worker keeps.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
   window.Module = {
     face,
     onRuntimeInitialized() {

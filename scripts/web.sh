@@ -9,7 +9,8 @@ tavolin_web_dir=$tavolin_root/build-web
 
 # Installs emscripten and node when missing and builds the core, its tests and the page.
 tavolin_web_build() {
-    tavolin_install cmake ninja-build googletest emscripten nodejs "$@"
+    # fonttools and python3-brotli cut the page's fonts (fonts-liberation2) down and make WOFF2 of them.
+    tavolin_install cmake ninja-build googletest emscripten nodejs python3 fonttools python3-brotli fonts-liberation2 "$@"
     # Debian's node does not search Debian's own node modules, which emscripten's tools need.
     export NODE_PATH=/usr/share/nodejs
     cmake --preset web -S "$tavolin_root" -G Ninja >/dev/null

@@ -14,7 +14,7 @@ void tavolin_page_control(int window, int index, int kind, const char* name, con
                           int top, int width, int height, const char* fontFace, double fontPixels,
                           int fontFlags, int textColour, int background, int alignment, int tabStop,
                           const char* accessibleName, const char* description, const char* toolTip,
-                          int keyRole, int lineWidth, int sunken, int besideLeft, int besideRight);
+                          int keyRole, int sunken, int besideLeft, int besideRight);
 void tavolin_page_shown(int window);
 void tavolin_page_close(int window);
 void tavolin_page_activate(int window);
@@ -36,6 +36,10 @@ void tavolin_page_log(const char* line);
 // The extent of text in that font, in CSS pixels, wrapped at wrapWidth when it is not 0.
 void tavolin_page_measure(const char* fontFace, double fontPixels, int fontFlags, const char* text,
                           int wrapWidth, int* width, int* height);
+// The advance of each character of the text in that font, in CSS pixels, into at most count places;
+// gives how many it wrote.
+int tavolin_page_advances(const char* fontFace, double fontPixels, int fontFlags, const char* text,
+                          double* advances, int count);
 }
 
 namespace PageColour {

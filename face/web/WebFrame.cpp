@@ -7,16 +7,18 @@
 #include "board/Module1.h"
 #include "face/web/Page.h"
 #include "forms/Forms.h"
-#include "forms/TextFit.h"
+#include "forms/Layout.h"
 
 namespace {
 
-// The designs are drawn at 96 dots per inch: 15 twips to the CSS pixel.
-constexpr int TwipsPerPixel = 15;
+// The browser scales its CSS pixels by itself: the page lays out at the designs' own density.
+const DisplayScale Scale = DisplayScale::Zoomed(Zoom());
 
-int Pixels(int twips) {
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
+// A picture box's sunken border, and what a button draws round its text (face.css), in CSS pixels.
+constexpr int SunkenBorder = 2;
+constexpr PixelSize ButtonChrome{8, 4};
+// The about window's logo (logo.bmp).
+constexpr PixelSize LogoSize{83, 71};
 
 int PageColourOf(const Colour& colour) {
     switch (colour.kind) {
@@ -48,21 +50,40 @@ int WindowOf(ChildKind kind) {
     return static_cast<int>(kind);
 }
 
-// What a control needs for a text in its font, in twips, as the page measures it.
-TextExtent Measure(const WindowDesign& design, const Control& control, std::string_view text, int wrapWidth) {
-    const Font& font = control.font ? *control.font : design.font;
-    int width = 0;
-    int height = 0;
-    const std::string shown(text);
-    tavolin_page_measure(std::string(font.face).c_str(), PixelsOf(font), FlagsOf(font), shown.c_str(),
-                         wrapWidth == 0 ? 0 : Pixels(wrapWidth), &width, &height);
-    // A button draws a frame round its text.
-    constexpr int ButtonChrome = 12;
-    if (control.kind == ControlKind::PushButton) {
-        width += ButtonChrome;
-        height += ButtonChrome / 2;
-    }
-    return {width * TwipsPerPixel, height * TwipsPerPixel};
+int BorderOf(const Control& control) {
+    return control.sunken ? 2 * SunkenBorder : 0;
+}
+
+// Text as the page draws it, measured by the page.
+const TextMeasure& PageMeasure() {
+    static const TextMeasure measure{
+        [](const Control& control, const Font& font, const DisplayScale& /*scale*/, std::string_view text,
+           int wrapWidth) {
+            int width = 0;
+            int height = 0;
+            tavolin_page_measure(std::string(font.face).c_str(), PixelsOf(font), FlagsOf(font),
+                                 std::string(text).c_str(), wrapWidth, &width, &height);
+            if (control.kind == ControlKind::PushButton) {
+                width += ButtonChrome.width;
+                height += ButtonChrome.height;
+            }
+            return PixelSize{width, height};
+        },
+        [](const Font& font, const DisplayScale& /*scale*/, std::string_view text) {
+            std::vector<double> advances(text.size());
+            const int count = tavolin_page_advances(std::string(font.face).c_str(), PixelsOf(font),
+                                                    FlagsOf(font), std::string(text).c_str(), advances.data(),
+                                                    static_cast<int>(advances.size()));
+            advances.resize(static_cast<std::size_t>(count));
+            return advances;
+        },
+        [](const Control& control, const DisplayScale& /*scale*/) {
+            if (control.picture != Picture::Logo) {
+                return PixelSize{};
+            }
+            return PixelSize{LogoSize.width + BorderOf(control), LogoSize.height + BorderOf(control)};
+        }};
+    return measure;
 }
 
 // The control whose button stands beside a switch's button in its row, or -1.
@@ -130,16 +151,11 @@ void WebFrame::ChildActivated(ChildKind kind) {
 
 void WebFrame::OpenChild(ChildKind kind) {
     const WindowDesign& design = DesignOf(kind);
-    const FittedLayout fitted =
-        FitTexts(design, [&design](const Control& control, std::string_view text, int wrapWidth) {
-            return Measure(design, control, text, wrapWidth);
-        });
-    const TwipsRect content = ContentArea(design);
+    const WindowLayout layout = LayOut(design, Scale, PageMeasure());
     const int window = WindowOf(kind);
     tavolin_page_open(window, design.name.c_str(), design.caption.c_str(), StyleOf(design.style),
-                      Pixels(fitted.placement.left), Pixels(fitted.placement.top),
-                      Pixels(fitted.placement.width), Pixels(fitted.placement.height),
-                      Pixels(content.left + content.width), Pixels(content.top + content.height),
+                      layout.placement.left, layout.placement.top, layout.placement.width,
+                      layout.placement.height, layout.scrollExtent.width, layout.scrollExtent.height,
                       PageColourOf(design.background), PageColourOf(design.textColour),
                       std::string(design.font.face).c_str(), PixelsOf(design.font), FlagsOf(design.font));
     // Tab goes through the controls in the design's tab order, which is their order in the page.
@@ -155,25 +171,19 @@ void WebFrame::OpenChild(ChildKind kind) {
     for (const std::size_t i : order) {
         const Control& control = design.controls.at(i);
         const Font& font = control.font ? *control.font : design.font;
-        TwipsRect rect = fitted.rects.at(i);
-        if (control.kind == ControlKind::Line) {
-            rect = control.rect;
-        }
+        const PixelRect& rect = layout.rects.at(i);
         const int keyRole =
             (control.isDefault ? PageKey::Default : 0) | (control.isCancel ? PageKey::Cancel : 0);
         tavolin_page_control(window, static_cast<int>(i), static_cast<int>(control.kind),
-                             control.name.c_str(), control.text.c_str(), Pixels(rect.left), Pixels(rect.top),
-                             Pixels(rect.width), Pixels(rect.height), std::string(font.face).c_str(),
-                             PixelsOf(font), FlagsOf(font), PageColourOf(control.textColour),
-                             PageColourOf(control.background), static_cast<int>(control.alignment),
-                             control.tabIndex >= 0 ? 1 : 0, control.accessibleName.c_str(),
-                             control.accessibleDescription.c_str(), control.toolTip.c_str(), keyRole,
-                             control.lineWidth, control.sunken ? 1 : 0, BesideIndex(design, control, true),
-                             BesideIndex(design, control, false));
+                             control.name.c_str(), control.text.c_str(), rect.left, rect.top, rect.width,
+                             rect.height, std::string(font.face).c_str(), PixelsOf(font), FlagsOf(font),
+                             PageColourOf(control.textColour), PageColourOf(control.background),
+                             static_cast<int>(control.alignment), control.tabIndex >= 0 ? 1 : 0,
+                             control.accessibleName.c_str(), control.accessibleDescription.c_str(),
+                             control.toolTip.c_str(), keyRole, control.sunken ? 1 : 0,
+                             BesideIndex(design, control, true), BesideIndex(design, control, false));
         if (control.kind == ControlKind::Picture) {
-            constexpr int SunkenBorder = 2;
-            const int border = control.sunken ? 2 * SunkenBorder : 0;
-            const Area area{Pixels(rect.width) - border, Pixels(rect.height) - border};
+            const Area area{rect.width - BorderOf(control), rect.height - BorderOf(control)};
             if (kind == ChildKind::Board) {
                 m_pictureAreas[static_cast<int>(i)] = area;
             }

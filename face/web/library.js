@@ -10,14 +10,14 @@ mergeInto(LibraryManager.library, {
   },
   tavolin_page_control: function (window, index, kind, name, text, left, top, width, height, fontFace,
     fontPixels, fontFlags, textColour, background, alignment, tabStop, accessibleName, description, toolTip,
-    keyRole, lineWidth, sunken, besideLeft, besideRight) {
+    keyRole, sunken, besideLeft, besideRight) {
     Module.face.control(window, index, {
       kind: kind, name: UTF8ToString(name), text: UTF8ToString(text),
       left: left, top: top, width: width, height: height,
       font: { face: UTF8ToString(fontFace), pixels: fontPixels, flags: fontFlags },
       textColour: textColour, background: background, alignment: alignment, tabStop: tabStop !== 0,
       accessibleName: UTF8ToString(accessibleName), description: UTF8ToString(description),
-      toolTip: UTF8ToString(toolTip), keyRole: keyRole, lineWidth: lineWidth, sunken: sunken !== 0,
+      toolTip: UTF8ToString(toolTip), keyRole: keyRole, sunken: sunken !== 0,
       besideLeft: besideLeft, besideRight: besideRight
     });
   },
@@ -53,5 +53,12 @@ mergeInto(LibraryManager.library, {
       UTF8ToString(text), wrapWidth);
     HEAP32[width >> 2] = extent.width;
     HEAP32[height >> 2] = extent.height;
+  },
+  tavolin_page_advances: function (fontFace, fontPixels, fontFlags, text, advances, count) {
+    var list = Module.face.advances({ face: UTF8ToString(fontFace), pixels: fontPixels, flags: fontFlags },
+      UTF8ToString(text));
+    var written = Math.min(list.length, count);
+    for (var i = 0; i < written; ++i) HEAPF64[(advances >> 3) + i] = list[i];
+    return written;
   }
 });

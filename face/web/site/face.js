@@ -66,6 +66,17 @@
     if (key) element.accessKey = key; else element.removeAttribute('accesskey');
   }
 
+  let measuring = null;
+  function measuringContext() {
+    if (!measuring) measuring = document.createElement('canvas').getContext('2d');
+    return measuring;
+  }
+
+  function canvasFont(font) {
+    return ((font.flags & FontFlag.Italic) ? 'italic ' : '') + ((font.flags & FontFlag.Bold) ? 'bold ' : '') +
+      font.pixels + 'px ' + (FontFamilies[font.face] || ('"' + font.face + '", sans-serif'));
+  }
+
   function place(element, c) {
     element.style.left = c.left + 'px';
     element.style.top = c.top + 'px';
@@ -116,11 +127,7 @@
     element.dataset.name = c.name;
     element.id = 'w' + window + '-' + c.name;
     if (c.kind === Kind.Line) {
-      // A line's rectangle holds its two end points.
-      element.style.left = Math.min(c.left, c.left + c.width) + 'px';
-      element.style.top = Math.min(c.top, c.top + c.height) + 'px';
-      element.style.width = Math.max(Math.abs(c.width), c.lineWidth) + 'px';
-      element.style.height = Math.max(Math.abs(c.height), c.lineWidth) + 'px';
+      place(element, c);
       element.style.background = colour(c.textColour, 'CanvasText');
     } else {
       place(element, c);
@@ -405,6 +412,12 @@
 
     language(code) {
       document.documentElement.lang = code.replace('_', '-');
+    },
+
+    advances(font, text) {
+      const context = measuringContext();
+      context.font = canvasFont(font);
+      return Array.from(text, (character) => context.measureText(character).width);
     },
 
     measure(font, text, wrapWidth) {

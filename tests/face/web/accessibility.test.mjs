@@ -42,6 +42,9 @@ describe('accessibility', () => {
         found.welcome = await violations(page, session);
         await items.nth(0).click();
         found.board = await violations(page, session);
+        if (language.lang === 'de') {
+          assert.equal(await page.locator('#frmlights [data-name="Command1"]').textContent(), 'Aus');
+        }
         await child(page, await page.locator('#frmlights').getAttribute('aria-label'))
           .getByRole('button').first().click();
         found.flipped = await violations(page, session);

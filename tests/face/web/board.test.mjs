@@ -68,6 +68,24 @@ describe('board', () => {
     assert.equal(await status.textContent(), 'All switches off. Decimal value 0');
   });
 
+  test('the marks stand centred over the digits of switches 32, 24, 16 and 8', async () => {
+    const { page } = session;
+    const offsets = await page.locator('#frmlights').evaluate((board) => {
+      const digits = board.querySelector('[data-name="Label1"]').firstChild;
+      return ['Label5', 'Label4', 'Label3', 'Label2'].map((name, i) => {
+        const range = document.createRange();
+        range.setStart(digits, i * 8);
+        range.setEnd(digits, i * 8 + 1);
+        const digit = range.getBoundingClientRect();
+        const markText = document.createRange();
+        markText.selectNodeContents(board.querySelector(`[data-name="${name}"]`));
+        const mark = markText.getBoundingClientRect();
+        return Math.abs((mark.left + mark.right) / 2 - (digit.left + digit.right) / 2);
+      });
+    });
+    for (const offset of offsets) assert.ok(offset <= 1.5, `a mark ${offset} pixels off its digit`);
+  });
+
   test('the leftmost button of the top row is switch 32, the rightmost of the bottom row switch 1',
     async () => {
       const { page } = session;

@@ -56,10 +56,17 @@ describe('board', () => {
     const { page } = session;
     await reopenBoard();
     const board = child(page, 'Binary Number System');
+    await page.evaluate(() => {
+      window.heard = [];
+      const status = document.getElementById('status');
+      new MutationObserver(() => { if (status.textContent) window.heard.push(status.textContent); })
+        .observe(status, { childList: true, characterData: true, subtree: true });
+    });
     await board.getByRole('button', { name: /^Switch 5, / }).click();
     const status = page.getByRole('status');
     await page.waitForFunction(() => document.getElementById('status').textContent !== '');
-    assert.equal(await status.textContent(), 'Switch 5 on. Decimal value 16');
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 100)));
+    assert.deepEqual(await page.evaluate(() => window.heard), ['Switch 5 on. Decimal value 16']);
     const button = board.getByRole('button', { name: 'Switch 5, weight 16, on', exact: true });
     assert.equal(await button.textContent(), 'On');
     assert.equal(await board.getByRole('button', { name: /, on$/ }).count(), 1);

@@ -54,15 +54,20 @@ function chromiumOnPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-// A browser and a page on a served copy of the site; links the page opens are recorded, not followed.
-export async function openPage({ locale = 'en-US', viewport = { width: 1280, height: 1024 }, site } = {}) {
-  const folder = site || copySite();
-  const server = await serve(folder);
-  const browser = await chromium.launch({
+// Debian's Chromium, headless.
+export function launchBrowser() {
+  return chromium.launch({
     executablePath: chromiumOnPath(),
     // Chromium's sandbox does not start as root; elsewhere it stays on.
     chromiumSandbox: process.getuid() !== 0
   });
+}
+
+// A browser and a page on a served copy of the site; links the page opens are recorded, not followed.
+export async function openPage({ locale = 'en-US', viewport = { width: 1280, height: 1024 }, site } = {}) {
+  const folder = site || copySite();
+  const server = await serve(folder);
+  const browser = await launchBrowser();
   const context = await browser.newContext({ locale, viewport });
   await context.addInitScript(() => {
     window.openedLinks = [];

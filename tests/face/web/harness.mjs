@@ -76,6 +76,12 @@ export async function openPage({ locale = 'en-US', viewport = { width: 1280, hei
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  // What the page's policy refuses, and anything else the browser reports as wrong with the page.
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !/Failed to load resource: .* 404/.test(message.text())) {
+      errors.push(message.text());
+    }
+  });
   // Nothing but the page's own server is reached.
   const outside = [];
   await context.route((url) => !url.href.startsWith(server.url), (route) => {

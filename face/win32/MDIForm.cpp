@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include "face/win32/MenuIds.h"
 #include "face/win32/Resources.h"
 #include "face/win32/WindowBuilder.h"
@@ -41,6 +43,11 @@ LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         return ::DefFrameProcW(window, nullptr, message, wParam, lParam);
     }
     return frame->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT CALLBACK ClientSubclassProc(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR /*id*/, DWORD_PTR frame) {
+    return reinterpret_cast<MDIForm*>(frame)->HandleClientMessage(message, wParam, lParam);
 }
 
 OwnedMenu MenuOf(const WindowDesign& design, int firstId) {
@@ -97,6 +104,7 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
     m_client = ::CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
                                  WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE | MDIS_ALLCHILDSTYLES, 0, 0,
                                  area.right, area.bottom, m_frame, nullptr, instance, &client);
+    ::SetWindowSubclass(m_client, ClientSubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
     KeepRestoredSizeAtMinimum();
     m_rules.Do(FrameAction::Load);
 }
@@ -111,6 +119,7 @@ MDIForm::~MDIForm() {
             child.reset();
         }
     }
+    ::RemoveWindowSubclass(m_client, ClientSubclassProc, 0);
     ::SetMenu(m_frame, nullptr);
     ::DestroyWindow(m_frame);
 }
@@ -359,14 +368,35 @@ const MenuItem* MDIForm::MenuItemOf(int id) const {
     return owner && id >= ChildMenuFirstId ? itemOf(DesignOf(*owner), id - ChildMenuFirstId) : nullptr;
 }
 
+bool MDIForm::HoldWhileMenuTracked(HWND__* window, unsigned message, std::uintptr_t wParam,
+                                   std::intptr_t lParam) {
+    if (!m_menuTracked) {
+        return false;
+    }
+    m_heldForMenu.push_back({window, message, wParam, lParam});
+    ::EndMenu();
+    return true;
+}
+
+std::intptr_t MDIForm::HandleClientMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+    // Another program may bring a child forward while the user has a menu open: the window
+    // system would take the maximized child's menu out of the menu bar under the open menu.
+    if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) &&
+        HoldWhileMenuTracked(m_client, message, wParam, lParam)) {
+        return 0;
+    }
+    return ::DefSubclassProc(m_client, message, wParam, lParam);
+}
+
 std::intptr_t MDIForm::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
     case WM_COMMAND:
         if (lParam == 0) {
             // A menu's command comes from the queue once its menu has closed, never from inside a
-            // child's handler: it runs at once, even one that closes a child.
+            // child's handler: it runs at once, even one that closes a child. One from another
+            // program may come while a menu is open.
             if (const MenuItem* item = MenuItemOf(LOWORD(wParam))) {
-                if (!m_ended) {
+                if (!m_ended && !HoldWhileMenuTracked(m_frame, message, wParam, lParam)) {
                     m_commands.Run(item->command);
                 }
                 return 0;
@@ -374,19 +404,32 @@ std::intptr_t MDIForm::HandleMessage(unsigned message, std::uintptr_t wParam, st
         }
         break;
     case RunControlCommandMessage:
-        if (const std::optional<ChildKind> kind = KindOf(wParam)) {
+        if (const std::optional<ChildKind> kind = KindOf(wParam);
+            kind && !HoldWhileMenuTracked(m_frame, message, wParam, lParam)) {
             RunControlCommand(*kind, static_cast<std::size_t>(lParam));
         }
         return 0;
     case CloseChildMessage:
-        if (const std::optional<ChildKind> kind = KindOf(wParam); kind && !m_ended) {
+        if (const std::optional<ChildKind> kind = KindOf(wParam);
+            kind && !m_ended && !HoldWhileMenuTracked(m_frame, message, wParam, lParam)) {
             m_rules.CloseByUser(*kind);
         }
         return 0;
     case WM_CLOSE:
         // The frame's close box ends the program, as Exit does.
-        m_rules.Do(FrameAction::Exit);
+        if (!HoldWhileMenuTracked(m_frame, message, wParam, lParam)) {
+            m_rules.Do(FrameAction::Exit);
+        }
         return 0;
+    case WM_ENTERMENULOOP:
+        m_menuTracked = true;
+        break;
+    case WM_EXITMENULOOP:
+        m_menuTracked = false;
+        for (const HeldMessage& held : std::exchange(m_heldForMenu, {})) {
+            ::PostMessageW(held.window, held.message, held.wParam, held.lParam);
+        }
+        break;
     case WM_DPICHANGED: {
         SetDpi(HIWORD(wParam));
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);

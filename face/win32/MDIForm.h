@@ -20,6 +20,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "face/win32/ChildWindows.h"
 #include "face/win32/Handles.h"
@@ -73,6 +74,8 @@ public:
 
     // The frame's window procedure, reached through its GWLP_USERDATA.
     std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    // The MDI client's messages, before its own procedure; reached through its subclass.
+    std::intptr_t HandleClientMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 private:
     void KeepRestoredSizeAtMinimum();
@@ -91,6 +94,18 @@ private:
     // The zoom keys and Ctrl with the wheel; true when the message was one.
     bool TranslateZoom(const tagMSG& message);
     void SetDpi(int dpi);
+    // While a menu of the frame is tracked, the window system's menu loop holds on to the menu bar
+    // and the open menu: what would open, close or bring forward a child or change the menu bar
+    // then waits. The menu is ended and the message delivered again once its loop has ended.
+    // True when the message was kept for then.
+    bool HoldWhileMenuTracked(HWND__* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
+    struct HeldMessage {
+        HWND__* window;
+        unsigned message;
+        std::uintptr_t wParam;
+        std::intptr_t lParam;
+    };
 
     ChildContext m_context;
     FrameRules m_rules;
@@ -103,5 +118,7 @@ private:
     int m_dpi = 96;
     Zoom m_zoom;
     WheelSteps m_wheel;
+    bool m_menuTracked = false;
+    std::vector<HeldMessage> m_heldForMenu;
     bool m_ended = false;
 };

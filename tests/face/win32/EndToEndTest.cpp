@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,14 +121,15 @@ HWND ChildOfClass(HWND parent, const std::string& className) {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-// Whether the condition came true within a few seconds.
+// Whether the condition came true within a few seconds, however long each asking takes.
 template <class Condition> bool WaitUntil(const Condition& condition) {
-    for (int tries = 0; tries < 100; ++tries) {
+    const ULONGLONG start = ::GetTickCount64();
+    do {
         if (condition()) {
             return true;
         }
         ::Sleep(50);
-    }
+    } while (::GetTickCount64() - start < 5000);
     return false;
 }
 
@@ -211,6 +213,211 @@ TEST(EndToEndTest, StartFlipReadEveryMenuCommandAndExit) {
     ::PostMessageA(frame, WM_COMMAND, static_cast<WPARAM>(MenuCommandId(std::nullopt, "mnuExit")), 0);
     EXPECT_EQ(program.WaitForEnd(10000), 0);
 }
+
+// A menu of the program's frame being tracked, from the thread state the window system keeps.
+bool MenuTracked(DWORD thread) {
+    GUITHREADINFO state{};
+    state.cbSize = sizeof(state);
+    return ::GetGUIThreadInfo(thread, &state) != 0 && (state.flags & GUI_INMENUMODE) != 0;
+}
+
+// A drop-down menu shown by the program: a window of the system's menu class.
+bool PopupOpen(DWORD thread) {
+    bool open = false;
+    ::EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM found) -> BOOL {
+            char name[16] = {};
+            ::GetClassNameA(window, name, sizeof(name));
+            if (std::string(name) == "#32768" && ::IsWindowVisible(window) != 0) {
+                *reinterpret_cast<bool*>(found) = true;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&open));
+    return open;
+}
+
+// A key pressed and released as the keyboard would give it to the program's focus window; with alt,
+// as a system key.
+void PostKey(DWORD thread, UINT key, bool alt = false) {
+    GUITHREADINFO state{};
+    state.cbSize = sizeof(state);
+    ::GetGUIThreadInfo(thread, &state);
+    const auto scan = static_cast<LPARAM>(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM context = alt ? LPARAM{1} << 29 : 0;
+    const LPARAM released = LPARAM{0xC0000000};
+    HWND target = state.hwndFocus != nullptr ? state.hwndFocus : state.hwndActive;
+    ::PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | scan | context);
+    ::PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, 1 | scan | context | released);
+}
+
+// What the window answers within a few seconds, or nothing when it does not answer.
+std::optional<LRESULT> Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR answer = 0;
+    if (::SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 3000, &answer) == 0) {
+        return std::nullopt;
+    }
+    return static_cast<LRESULT>(answer);
+}
+
+// Another program, an automation or screen-reader tool, acts on the frame while the user has a menu
+// of it open. The program is ended from here, never waited for without a limit.
+class MenuFromOutsideTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(ProgramPath.empty()) << "usage: drive_tavolin PATH-OF-tavolin.exe";
+        ASSERT_TRUE(program.started) << ProgramPath;
+        frame = WaitForFrame(program.Id());
+        ASSERT_NE(frame, nullptr) << "no frame window appeared";
+        client = ChildOfClass(frame, "MDIClient");
+        ASSERT_NE(client, nullptr);
+        thread = ::GetWindowThreadProcessId(frame, nullptr);
+    }
+
+    void Command(std::optional<ChildKind> owner, const char* item) const {
+        Ask(frame, WM_COMMAND, static_cast<WPARAM>(MenuCommandId(owner, item)));
+    }
+    [[nodiscard]] HWND Active() const {
+        return reinterpret_cast<HWND>(Ask(client, WM_MDIGETACTIVE).value_or(0));
+    }
+    // Alt: the menu bar in keyboard mode; with Enter after it, its first menu open.
+    void OpenMenu(bool dropDown) const {
+        PostKey(thread, VK_MENU, true);
+        ASSERT_TRUE(WaitUntil([this] { return MenuTracked(thread); })) << "Alt gave no menu";
+        if (dropDown) {
+            PostKey(thread, VK_RETURN);
+            ASSERT_TRUE(WaitUntil([this] { return PopupOpen(thread); })) << "Enter opened no menu";
+        }
+    }
+
+    RunningProgram program{ProgramPath};
+    HWND frame = nullptr;
+    HWND client = nullptr;
+    DWORD thread = 0;
+};
+
+enum class Act { ActivateBoard, NextChild, MenuAbout, AboutOk, HelpExit, HelpCloseBox };
+
+struct ActRow {
+    const char* name;
+    const char* before; // chosen from the frame's menu ahead of Help
+    Act act;
+    const char* front;  // the class of the child in front afterwards
+};
+
+std::ostream& operator<<(std::ostream& out, const ActRow& row) {
+    return out << row.name;
+}
+
+class MenuOpenWhileChildrenChangeTest : public MenuFromOutsideTest,
+                                        public ::testing::WithParamInterface<ActRow> {};
+
+// Then Help, Alt, Enter: the help window's control menu is open from the menu bar. Another program
+// acts, and Left moves in the menu.
+TEST_P(MenuOpenWhileChildrenChangeTest, ProgramKeepsAnsweringAndCarriesItOut) {
+    const ActRow& row = GetParam();
+    Command(std::nullopt, row.before);
+    HMENU frameMenu = ::GetMenu(frame);
+    Command(std::nullopt, "mnuHelp");
+    HWND help = ChildOfClass(client, "TavolinHelp");
+    ASSERT_NE(help, nullptr);
+    ASSERT_EQ(Active(), help);
+    ASSERT_NE(::GetMenu(frame), frameMenu);
+    ASSERT_NO_FATAL_FAILURE(OpenMenu(true));
+
+    switch (row.act) {
+    case Act::ActivateBoard:
+        Ask(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ChildOfClass(client, "TavolinBoard")));
+        break;
+    case Act::NextChild:
+        Ask(client, WM_MDINEXT, reinterpret_cast<WPARAM>(help));
+        break;
+    case Act::MenuAbout:
+        Command(std::nullopt, "mnuAbout");
+        break;
+    case Act::AboutOk:
+        Ask(::GetDlgItem(ChildOfClass(client, "TavolinAbout"), ControlId(ChildKind::About, "cmdOK")),
+            BM_CLICK);
+        break;
+    case Act::HelpExit:
+        Command(ChildKind::Help, "mnuExit");
+        break;
+    case Act::HelpCloseBox:
+        Ask(help, WM_SYSCOMMAND, SC_CLOSE);
+        break;
+    }
+    PostKey(thread, VK_LEFT);
+    const std::string front = row.front;
+    EXPECT_TRUE(WaitUntil([this, &front] {
+        HWND active = Active();
+        return active != nullptr && active == ChildOfClass(client, front);
+    })) << "not in front: "
+        << front;
+    ASSERT_TRUE(Ask(frame, WM_NULL).has_value()) << "the program no longer answers";
+    EXPECT_FALSE(MenuTracked(thread));
+    EXPECT_EQ(::GetMenu(frame), frameMenu) << "the help window's menu still stands";
+    // The frame's menu works again.
+    Command(std::nullopt, "mnuStart");
+    EXPECT_NE(ChildOfClass(client, "TavolinBoard"), nullptr);
+    ::PostMessageW(frame, WM_COMMAND, static_cast<WPARAM>(MenuCommandId(std::nullopt, "mnuExit")), 0);
+    EXPECT_EQ(program.WaitForEnd(10000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MenuOpenWhileChildrenChangeTest,
+    ::testing::Values(ActRow{"BoardActivated", "mnuStart", Act::ActivateBoard, "TavolinBoard"},
+                      ActRow{"NextChild", "mnuStart", Act::NextChild, "TavolinBoard"},
+                      ActRow{"MenuAbout", "mnuStart", Act::MenuAbout, "TavolinAbout"},
+                      ActRow{"AboutOk", "mnuAbout", Act::AboutOk, "TavolinWelcome"},
+                      ActRow{"HelpExit", "mnuStart", Act::HelpExit, "TavolinBoard"},
+                      ActRow{"HelpCloseBox", "mnuStart", Act::HelpCloseBox, "TavolinBoard"}),
+    [](const ::testing::TestParamInfo<ActRow>& info) { return std::string(info.param.name); });
+
+enum class Ending { ExitSent, ExitPosted, CloseBox };
+
+struct EndingRow {
+    const char* name;
+    bool dropDown; // a menu open, not only the menu bar in keyboard mode
+    Ending ending;
+};
+
+std::ostream& operator<<(std::ostream& out, const EndingRow& row) {
+    return out << row.name;
+}
+
+class MenuOpenWhileExitTest : public MenuFromOutsideTest, public ::testing::WithParamInterface<EndingRow> {};
+
+TEST_P(MenuOpenWhileExitTest, ProgramEnds) {
+    Command(std::nullopt, "mnuStart");
+    if (GetParam().dropDown) {
+        Command(std::nullopt, "mnuHelp");
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenMenu(GetParam().dropDown));
+    const auto exit = static_cast<WPARAM>(MenuCommandId(std::nullopt, "mnuExit"));
+    switch (GetParam().ending) {
+    case Ending::ExitSent:
+        Ask(frame, WM_COMMAND, exit);
+        break;
+    case Ending::ExitPosted:
+        ::PostMessageW(frame, WM_COMMAND, exit, 0);
+        break;
+    case Ending::CloseBox:
+        Ask(frame, WM_SYSCOMMAND, SC_CLOSE);
+        break;
+    }
+    EXPECT_EQ(program.WaitForEnd(10000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MenuOpenWhileExitTest,
+    ::testing::Values(EndingRow{"KeyboardModeExitSent", false, Ending::ExitSent},
+                      EndingRow{"KeyboardModeExitPosted", false, Ending::ExitPosted},
+                      EndingRow{"KeyboardModeCloseBox", false, Ending::CloseBox},
+                      EndingRow{"MenuOpenExitSent", true, Ending::ExitSent},
+                      EndingRow{"MenuOpenExitPosted", true, Ending::ExitPosted},
+                      EndingRow{"MenuOpenCloseBox", true, Ending::CloseBox}),
+    [](const ::testing::TestParamInfo<EndingRow>& info) { return std::string(info.param.name); });
 
 } // namespace
 

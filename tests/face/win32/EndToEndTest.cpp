@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tavolin.exe from the outside, as another program or a user sees it: started
 // on its own, found with FindWindow and EnumChildWindows, driven with
-// WM_COMMAND (menu) and BM_CLICK, read with WM_GETTEXT, ended with Exit.
+// WM_COMMAND (menu) and BM_CLICK, read with WM_GETTEXT, ended with Exit;
+// also while the user has one of its menus open.
 // Menus of another process cannot be read under Wine, so the menu commands
 // are sent by their numbers.
 #include <cstdint>
@@ -214,7 +215,7 @@ TEST(EndToEndTest, StartFlipReadEveryMenuCommandAndExit) {
     EXPECT_EQ(program.WaitForEnd(10000), 0);
 }
 
-// A menu of the program's frame being tracked, from the thread state the window system keeps.
+// Whether the program's thread is in a menu loop, from the state the window system keeps of it.
 bool MenuTracked(DWORD thread) {
     GUITHREADINFO state{};
     state.cbSize = sizeof(state);
@@ -244,12 +245,11 @@ void PostKey(DWORD thread, UINT key, bool alt = false) {
     GUITHREADINFO state{};
     state.cbSize = sizeof(state);
     ::GetGUIThreadInfo(thread, &state);
-    const auto scan = static_cast<LPARAM>(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
-    const LPARAM context = alt ? LPARAM{1} << 29 : 0;
-    const LPARAM released = LPARAM{0xC0000000};
+    const UINT scan = ::MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16U;
+    const UINT pressed = 1U | scan | (alt ? 1U << 29U : 0U);
     HWND target = state.hwndFocus != nullptr ? state.hwndFocus : state.hwndActive;
-    ::PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | scan | context);
-    ::PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, 1 | scan | context | released);
+    ::PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, static_cast<LPARAM>(pressed));
+    ::PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(pressed | 0xC0000000U));
 }
 
 // What the window answers within a few seconds, or nothing when it does not answer.
@@ -303,7 +303,7 @@ struct ActRow {
     const char* name;
     const char* before; // chosen from the frame's menu ahead of Help
     Act act;
-    const char* front;  // the class of the child in front afterwards
+    const char* front; // the class of the child in front afterwards
 };
 
 std::ostream& operator<<(std::ostream& out, const ActRow& row) {
@@ -409,15 +409,16 @@ TEST_P(MenuOpenWhileExitTest, ProgramEnds) {
     EXPECT_EQ(program.WaitForEnd(10000), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MenuOpenWhileExitTest,
-    ::testing::Values(EndingRow{"KeyboardModeExitSent", false, Ending::ExitSent},
-                      EndingRow{"KeyboardModeExitPosted", false, Ending::ExitPosted},
-                      EndingRow{"KeyboardModeCloseBox", false, Ending::CloseBox},
-                      EndingRow{"MenuOpenExitSent", true, Ending::ExitSent},
-                      EndingRow{"MenuOpenExitPosted", true, Ending::ExitPosted},
-                      EndingRow{"MenuOpenCloseBox", true, Ending::CloseBox}),
-    [](const ::testing::TestParamInfo<EndingRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, MenuOpenWhileExitTest,
+                         ::testing::Values(EndingRow{"KeyboardModeExitSent", false, Ending::ExitSent},
+                                           EndingRow{"KeyboardModeExitPosted", false, Ending::ExitPosted},
+                                           EndingRow{"KeyboardModeCloseBox", false, Ending::CloseBox},
+                                           EndingRow{"MenuOpenExitSent", true, Ending::ExitSent},
+                                           EndingRow{"MenuOpenExitPosted", true, Ending::ExitPosted},
+                                           EndingRow{"MenuOpenCloseBox", true, Ending::CloseBox}),
+                         [](const ::testing::TestParamInfo<EndingRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 

@@ -48,6 +48,9 @@ describe('accessibility', () => {
         await child(page, await page.locator('#frmlights').getAttribute('aria-label'))
           .getByRole('button').first().click();
         found.flipped = await violations(page, session);
+        await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+        const heard = await page.getByRole('status').textContent();
+        assert.equal(heard.startsWith('Switch'), language.lang === 'en', `heard in ${language.lang}: ${heard}`);
         await items.nth(1).click();
         found.help = await violations(page, session);
         await page.getByRole('menubar').getByRole('menuitem').nth(0).click();

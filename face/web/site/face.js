@@ -257,11 +257,10 @@
       focusWindow(w);
     },
 
-    menu(count) {
+    menu() {
       const bar = page.menubar();
       bar.textContent = '';
       menuItems = [];
-      bar.dataset.count = String(count);
     },
 
     menuItem(index, name, caption) {

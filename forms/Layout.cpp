@@ -40,11 +40,7 @@ public:
         , m_measure(measure) {}
 
     WindowLayout Run() {
-        const FittedLayout fitted =
-            FitTexts(m_design, [this](const Control& control, std::string_view text, int wrapWidth) {
-                const PixelSize size = Extent(control, text, wrapWidth > 0 ? m_scale.Pixels(wrapWidth) : 0);
-                return TextExtent{m_scale.TwipsHolding(size.width), m_scale.TwipsHolding(size.height)};
-            });
+        const FittedLayout fitted = Fitted();
         WindowLayout layout;
         layout.placement = InPixels(fitted.placement);
         for (std::size_t i = 0; i < m_design.controls.size(); ++i) {
@@ -69,12 +65,29 @@ public:
     }
 
 private:
+    [[nodiscard]] FittedLayout Fitted() const {
+        if (!m_measure.extent) {
+            FittedLayout designed{{}, m_design.placement};
+            for (const Control& control : m_design.controls) {
+                designed.rects.push_back(control.rect);
+            }
+            return designed;
+        }
+        return FitTexts(m_design, [this](const Control& control, std::string_view text, int wrapWidth) {
+            const PixelSize size = Extent(control, text, wrapWidth > 0 ? m_scale.Pixels(wrapWidth) : 0);
+            return TextExtent{m_scale.TwipsHolding(size.width), m_scale.TwipsHolding(size.height)};
+        });
+    }
+
     [[nodiscard]] PixelRect InPixels(const TwipsRect& rect) const {
         return {m_scale.Pixels(rect.left), m_scale.Pixels(rect.top), m_scale.Pixels(rect.width),
                 m_scale.Pixels(rect.height)};
     }
 
     [[nodiscard]] PixelSize Extent(const Control& control, std::string_view text, int wrapWidth) const {
+        if (!m_measure.extent) {
+            return {};
+        }
         return m_measure.extent(control, FontOf(m_design, control), m_scale, text, wrapWidth);
     }
 
@@ -111,7 +124,7 @@ private:
         const auto marked =
             std::find_if(m_design.controls.begin(), m_design.controls.end(),
                          [&mark](const Control& control) { return control.name == mark.markOver->control; });
-        if (marked == m_design.controls.end()) {
+        if (marked == m_design.controls.end() || !m_measure.advances) {
             return;
         }
         const std::vector<double> digits =

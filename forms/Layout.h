@@ -59,7 +59,9 @@ struct DisplayScale {
 };
 
 // What a face measures, in pixels at the scale given, in the font given (the control's own or its
-// window's, at that scale).
+// window's, at that scale). Left unset, the texts need no more room than designed: the window as
+// drawn, all a face can know of it before it measures (its fonts may cost more than it wants to
+// spend yet).
 struct TextMeasure {
     // The text's extent as the control draws it: on one line when wrapWidth is 0, else wrapped at
     // words within wrapWidth pixels (a control that cannot wrap gives its one line); the width is

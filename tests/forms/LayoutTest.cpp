@@ -204,6 +204,32 @@ TEST(LayOutBoardTest, FrameMinimumIsTheBoardWithItsMarginsAndGrowsWithItsTexts) 
     }
 }
 
+// Unmeasured, every window stands as designed, in every language.
+TEST(LayOutBoardTest, WithoutAMeasureTheWindowStandsAsDesigned) {
+    for (const std::string_view language : Languages) {
+        for (const Display& display : Displays) {
+            for (const ChildKind kind : AllChildKinds) {
+                const WindowDesign& design = DesignOf(kind, language);
+                const WindowLayout layout = LayOut(design, display.scale, TextMeasure{});
+                for (std::size_t i = 0; i < design.controls.size(); ++i) {
+                    const Control& control = design.controls[i];
+                    if (control.kind != ControlKind::Line) {
+                        const TwipsRect& r = control.rect;
+                        const DisplayScale& scale = display.scale;
+                        EXPECT_EQ(layout.rects[i], (PixelRect{scale.Pixels(r.left), scale.Pixels(r.top),
+                                                              scale.Pixels(r.width), scale.Pixels(r.height)}))
+                            << language << " " << design.name << " " << control.name << " " << display.name;
+                    }
+                }
+                EXPECT_EQ(layout.placement, PlacementOf(design, display.scale));
+            }
+        }
+        EXPECT_EQ(*LayOut(DesignOf(ChildKind::Board, language), {96, Zoom()}, TextMeasure{}).frameMinimum,
+                  (PixelSize{769, 537}))
+            << language;
+    }
+}
+
 TEST(LayOutBoardTest, TheWindowPlacementGrowsWithItsTextsAndNeverShrinks) {
     for (const std::string_view language : Languages) {
         for (const Display& display : Displays) {

@@ -3,24 +3,18 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "face/qt/LampPictures.h"
 #include "face/qt/LinkLabel.h"
-#include "face/qt/Twips.h"
+#include "face/qt/QtMeasure.h"
 #include "forms/Design.h"
-#include "forms/TextFit.h"
 
 namespace {
 
@@ -36,23 +30,6 @@ Qt::Alignment alignmentOf(Alignment alignment) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QPixmap builtInPicture(Picture picture) {
-    switch (picture) {
-    case Picture::DarkLamp:
-        return LampPictures::builtIn(false);
-    case Picture::LitLamp:
-        return LampPictures::builtIn(true);
-    case Picture::Logo:
-        return QPixmap(QStringLiteral(":/about/logo.bmp"));
-    case Picture::None:
-        break;
-    }
-    return {};
-}
-
-// A picture box's sunken border, in pixels at the design's size.
-constexpr int SunkenBorder = 2;
-
 void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     if (!colour.isValid()) {
         return;
@@ -62,29 +39,23 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
     widget.setPalette(palette);
 }
 
-// Our fonts are not the ones the designs were measured with: a label whose text
-// needs more lines than it was drawn for grows downwards rather than cut them off.
-void growToFit(QLabel& label) {
-    const int needed = label.heightForWidth(label.width());
-    if (needed - label.height() > label.fontMetrics().height() / 2) {
-        label.resize(label.width(), needed);
-    }
-}
+// The layout a window's controls stand in, kept with the window.
+class PlacedLayout : public QObject {
+public:
+    explicit PlacedLayout(QObject* parent)
+        : QObject(parent) {}
 
-// What a button draws around its text: its frame, and the mark of a default button.
-QSize buttonChrome(const QPushButton& button) {
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    if (button.autoDefault()) {
-        option.features |= QStyleOptionButton::AutoDefaultButton;
+    Zoom zoom;
+    WindowLayout layout;
+};
+
+PlacedLayout* placedLayoutOf(const QWidget& window) {
+    for (QObject* child : window.children()) {
+        if (auto* placed = dynamic_cast<PlacedLayout*>(child)) {
+            return placed;
+        }
     }
-    if (button.isDefault()) {
-        option.features |= QStyleOptionButton::DefaultButton;
-    }
-    constexpr int Probe = 200;
-    option.rect = QRect(0, 0, Probe, Probe);
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    return {Probe - contents.width(), Probe - contents.height()};
+    return nullptr;
 }
 
 // Enter and Escape as in a dialog box: Enter presses the default button unless a
@@ -127,6 +98,20 @@ QFont FormBuilder::fontOf(const Font& font, Zoom zoom) {
     return qfont;
 }
 
+QPixmap FormBuilder::builtInPicture(Picture picture) {
+    switch (picture) {
+    case Picture::DarkLamp:
+        return LampPictures::builtIn(false);
+    case Picture::LitLamp:
+        return LampPictures::builtIn(true);
+    case Picture::Logo:
+        return QPixmap(QStringLiteral(":/about/logo.bmp"));
+    case Picture::None:
+        break;
+    }
+    return {};
+}
+
 QColor FormBuilder::colourOf(const Colour& colour) {
     switch (colour.kind) {
     case Colour::Kind::Fixed:
@@ -156,7 +141,8 @@ QList<QAction*> FormBuilder::menuActions(const WindowDesign& design, QObject& pa
 FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Activate& activate) {
     window.setObjectName(toQString(design.name));
     window.setWindowTitle(toQString(design.caption));
-    window.resize(twipsRect(design.placement).size());
+    const PixelRect placement = PlacementOf(design, {});
+    window.resize(placement.width, placement.height);
     const QColor background = colourOf(design.background);
     if (background.isValid()) {
         setColour(window, QPalette::Window, background);
@@ -190,89 +176,40 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
     }
     window.addActions(menuActions(design, window, activate));
     connectDialogKeys(design, window);
-    placeAll(design, window, Zoom(), m_controls);
+    place(design, window, Zoom());
 }
 
-TwipsRect FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
+WindowLayout FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
     QHash<QString, QWidget*> controls;
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         controls.insert(child->objectName(), child);
     }
-    return placeAll(design, window, zoom, controls);
-}
-
-TextExtent FormBuilder::measure(const Control& control, QWidget& widget, std::string_view text, int wrapWidth,
-                                Zoom zoom) {
-    const QString shown = toQString(text);
-    const QFontMetrics metrics(widget.font());
-    QSize size;
-    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        // A button draws its text on one line.
-        size = metrics.size(Qt::TextShowMnemonic, shown) + buttonChrome(*button);
-    } else {
-        const bool wrap = wrapWidth > 0 && control.kind == ControlKind::Label;
-        const int width = wrap ? twipsToPixels(wrapWidth, zoom) : QWIDGETSIZE_MAX;
-        const int flags =
-            static_cast<int>(Qt::AlignLeft | Qt::AlignTop) | (wrap ? static_cast<int>(Qt::TextWordWrap) : 0);
-        size = metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), flags, shown).size();
-        const QMargins margins = widget.contentsMargins();
-        size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-    }
-    return {twipsHolding(size.width(), zoom), twipsHolding(size.height(), zoom)};
-}
-
-TwipsRect FormBuilder::placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
-                                const QHash<QString, QWidget*>& controls) {
     window.setFont(fontOf(design.font, zoom));
     for (const Control& control : design.controls) {
         if (QWidget* widget = controls.value(toQString(control.name)); widget != nullptr && control.font) {
             widget->setFont(fontOf(*control.font, zoom));
         }
     }
-    const FittedLayout fitted =
-        FitTexts(design, [&controls, zoom](const Control& control, std::string_view text, int wrapWidth) {
-            QWidget* widget = controls.value(toQString(control.name));
-            return widget != nullptr ? measure(control, *widget, text, wrapWidth, zoom) : TextExtent{};
-        });
-    QRect extent;
-    std::vector<std::pair<const Control*, QWidget*>> marks;
+    WindowLayout layout = LayOut(design, DisplayScale::Zoomed(zoom), qtMeasure(design));
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
-        const Control& control = design.controls[i];
-        QWidget* widget = controls.value(toQString(control.name));
-        if (widget == nullptr) {
-            continue;
-        }
-        placeControl(control, fitted.rects[i], *widget, zoom);
-        if (control.markOver) {
-            marks.emplace_back(&control, widget);
-        } else {
-            extent |= widget->geometry();
+        if (QWidget* widget = controls.value(toQString(design.controls[i].name))) {
+            placeControl(design.controls[i], layout.rects[i], *widget, zoom);
         }
     }
-    // After the rest: a mark goes by the font and place of the control it marks.
-    for (const auto& [control, widget] : marks) {
-        const Control& marked = design.ControlNamed(control->markOver->control);
-        const QWidget* target = controls.value(toQString(marked.name));
-        if (target == nullptr) {
-            continue;
-        }
-        const QString text = toQString(marked.text);
-        const int character = std::clamp(control->markOver->character, 0, static_cast<int>(text.size()) - 1);
-        const QFontMetricsF digits(target->font());
-        const qreal centre = target->x() + target->contentsRect().left() +
-                             digits.horizontalAdvance(text.left(character)) +
-                             digits.horizontalAdvance(text.mid(character, 1)) / 2;
-        const qreal width = QFontMetricsF(widget->font()).horizontalAdvance(toQString(control->text));
-        // One pixel to spare on the right, so that rounding never wraps or clips the mark.
-        widget->setGeometry(static_cast<int>(std::lround(centre - width / 2)), widget->y(),
-                            static_cast<int>(std::ceil(width)) + 1, widget->height());
-        extent |= widget->geometry();
+    // A window shown smaller scrolls rather than cut its controls off.
+    window.setMinimumSize(layout.scrollExtent.width, layout.scrollExtent.height);
+    PlacedLayout* kept = placedLayoutOf(window);
+    if (kept == nullptr) {
+        kept = new PlacedLayout(&window);
     }
-    // The room the controls need, with the same margin right and below as left and above: a
-    // window shown smaller scrolls rather than cut them off.
-    window.setMinimumSize(std::max(extent.right() + 1 + std::max(extent.left(), 0), 0),
-                          std::max(extent.bottom() + 1 + std::max(extent.top(), 0), 0));
-    return fitted.placement;
+    kept->zoom = zoom;
+    kept->layout = layout;
+    return layout;
+}
+
+WindowLayout FormBuilder::placed(const WindowDesign& design, QWidget& window, Zoom zoom) {
+    const PlacedLayout* kept = placedLayoutOf(window);
+    return kept != nullptr && kept->zoom == zoom ? kept->layout : place(design, window, zoom);
 }
 
 void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window) const {
@@ -348,37 +285,13 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activ
     return label;
 }
 
-void FormBuilder::placeControl(const Control& control, const TwipsRect& fitted, QWidget& widget, Zoom zoom) {
-    const QRect rect = twipsRect(fitted, zoom);
-    switch (control.kind) {
-    case ControlKind::Line: {
-        // A line of the given width from its first end point to its second, drawn inside those bounds.
-        const int lineWidth = zoom.Scale(control.lineWidth);
-        widget.setGeometry(rect.left(), rect.top(), std::max(rect.width(), lineWidth),
-                           std::max(rect.height(), lineWidth));
-        return;
-    }
-    case ControlKind::Picture: {
+void FormBuilder::placeControl(const Control& control, const PixelRect& rect, QWidget& widget, Zoom zoom) {
+    widget.setGeometry(rect.left, rect.top, rect.width, rect.height);
+    if (control.kind == ControlKind::Picture) {
         auto& picture = static_cast<QLabel&>(widget);
-        picture.setGeometry(rect);
         if (control.sunken) {
             picture.setLineWidth(zoom.Scale(SunkenBorder));
         }
         picture.setPixmap(LampPictures::zoomed(builtInPicture(control.picture), zoom));
-        if (control.autoSize) {
-            picture.adjustSize();
-        }
-        return;
     }
-    case ControlKind::PushButton:
-    case ControlKind::Link:
-        break;
-    case ControlKind::Label:
-        widget.setGeometry(rect);
-        if (!control.autoSize) {
-            growToFit(static_cast<QLabel&>(widget));
-        }
-        return;
-    }
-    widget.setGeometry(rect);
 }

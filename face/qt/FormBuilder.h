@@ -14,7 +14,7 @@
 
 #include "face/qt/QtText.h"
 #include "forms/Design.h"
-#include "forms/TextFit.h"
+#include "forms/Layout.h"
 #include "forms/Zoom.h"
 
 class QAction;
@@ -41,25 +41,25 @@ public:
         return qobject_cast<Widget*>(m_controls.value(toQString(name)));
     }
 
-    // Sets the window's controls, found by their names, to the design's rectangles,
-    // fonts, lines and pictures at that zoom, each with room for its texts as measured in
-    // its font (forms/TextFit.h); places each mark over the character it marks; and gives
-    // the window as its minimum the room its controls take. The builder does this once at
-    // the design's size. Returns the window's placement with that room.
-    static TwipsRect place(const WindowDesign& design, QWidget& window, Zoom zoom);
+    // Sets the window's fonts and pictures at that zoom, puts its controls, found by their names,
+    // where the layout (forms/Layout.h) places them, and gives the window as its minimum the room
+    // they scroll over. Returns that layout. The builder does this once at the design's size.
+    static WindowLayout place(const WindowDesign& design, QWidget& window, Zoom zoom);
+    // The window's layout at that zoom: the one it stands in if it was placed at that zoom last,
+    // else placed anew.
+    static WindowLayout placed(const WindowDesign& design, QWidget& window, Zoom zoom);
 
     static QFont fontOf(const Font& font, Zoom zoom = {});
     // The colour, or an invalid one for the control's default.
     static QColor colourOf(const Colour& colour);
+    // The picture a picture box shows as its window opens, at the design's size.
+    static QPixmap builtInPicture(Picture picture);
+    // A picture box's sunken border, in pixels at the design's size.
+    static constexpr int SunkenBorder = 2;
 
 private:
     QWidget* build(const Control& control, QWidget& window, const Activate& activate) const;
-    static TwipsRect placeAll(const WindowDesign& design, QWidget& window, Zoom zoom,
-                              const QHash<QString, QWidget*>& controls);
-    static void placeControl(const Control& control, const TwipsRect& fitted, QWidget& widget, Zoom zoom);
-    // What the control needs to show the text, in twips at the design's size.
-    static TextExtent measure(const Control& control, QWidget& widget, std::string_view text, int wrapWidth,
-                              Zoom zoom);
+    static void placeControl(const Control& control, const PixelRect& rect, QWidget& widget, Zoom zoom);
     void connectDialogKeys(const WindowDesign& design, QWidget& window) const;
 
     QHash<QString, QWidget*> m_controls;

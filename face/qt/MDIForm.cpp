@@ -15,7 +15,6 @@
 #include "face/qt/FormBuilder.h"
 #include "face/qt/LampPictures.h"
 #include "face/qt/ScrolledChild.h"
-#include "face/qt/Twips.h"
 #include "face/qt/frmAbout.h"
 #include "face/qt/frmHelp1.h"
 #include "face/qt/frmWelcome.h"
@@ -52,7 +51,8 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     const WindowDesign& design = FrameDesign();
     setObjectName(toQString(design.name));
     setWindowTitle(toQString(design.caption));
-    resize(twipsRect(design.placement).size());
+    const PixelRect placement = PlacementOf(design, {});
+    resize(placement.width, placement.height);
 
     m_area->setObjectName(QStringLiteral("MDIClient"));
     m_area->setBackground(FormBuilder::colourOf(design.background));
@@ -114,10 +114,8 @@ std::optional<ChildKind> MDIForm::kindOf(const QMdiSubWindow* sub) const {
 
 void MDIForm::OpenChild(ChildKind kind) {
     const WindowDesign& design = DesignOf(kind);
-    auto* child = new ScrolledChild(createContent(kind), design);
-    if (!m_zoom.IsNormal()) {
-        child->setZoom(m_zoom);
-    }
+    auto* child = new ScrolledChild(createContent(kind), design, m_zoom);
+    keepRoomFor(*child);
     QMdiSubWindow* sub = m_area->addSubWindow(child, flagsOf(design.style));
     sub->setWindowTitle(child->windowTitle());
     sub->installEventFilter(this);
@@ -135,7 +133,8 @@ void MDIForm::OpenChild(ChildKind kind) {
             });
     handleOf(kind) = sub;
 
-    const QRect placement = twipsRect(design.placement);
+    const PixelRect designed = PlacementOf(design, {});
+    const QRect placement(designed.left, designed.top, designed.width, designed.height);
     if (design.style == WindowStyle::FixedDialog) {
         sizeDialog(*sub, child->placement());
         sub->move(placement.topLeft());
@@ -334,6 +333,7 @@ void MDIForm::setZoom(Zoom zoom) {
             continue;
         }
         child->setZoom(zoom);
+        keepRoomFor(*child);
         const std::optional<ChildKind> kind = kindOf(sub);
         if (kind && DesignOf(*kind).style == WindowStyle::FixedDialog) {
             sizeDialog(*sub, child->placement());
@@ -341,12 +341,15 @@ void MDIForm::setZoom(Zoom zoom) {
     }
 }
 
-void MDIForm::sizeDialog(QMdiSubWindow& sub, const TwipsRect& placement) const {
-    sub.setFixedSize(twipsRect(placement, m_zoom).size());
+void MDIForm::sizeDialog(QMdiSubWindow& sub, const PixelRect& placement) {
+    sub.setFixedSize(placement.width, placement.height);
 }
 
 void MDIForm::fitMinimumToScreen() {
-    QSize wanted = twipsRect(ContentArea(DesignOf(ChildKind::Board))).size();
+    const PixelSize room = m_boardRoom ? *m_boardRoom
+                                       : LayOut(DesignOf(ChildKind::Board), DisplayScale::Zoomed(Zoom()), {})
+                                             .frameMinimum.value_or(PixelSize{});
+    QSize wanted(room.width, room.height);
     if (const QScreen* display = screen()) {
         const QSize frameEdges = frameGeometry().size() - geometry().size();
         const QSize room =
@@ -354,6 +357,13 @@ void MDIForm::fitMinimumToScreen() {
         wanted = wanted.boundedTo(room).expandedTo(QSize(0, 0));
     }
     m_area->setMinimumSize(wanted);
+}
+
+void MDIForm::keepRoomFor(const ScrolledChild& child) {
+    if (child.frameMinimum() && child.frameMinimum() != m_boardRoom) {
+        m_boardRoom = child.frameMinimum();
+        fitMinimumToScreen();
+    }
 }
 
 // The window system tells the frame's edges and its screen only once it is shown,

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "forms/FrameRules.h"
+#include "forms/Layout.h"
 #include "forms/Zoom.h"
 #include "program/CommandDispatcher.h"
 #include "program/LampSource.h"
@@ -16,6 +17,7 @@ class Module1;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class ScrolledChild;
 struct Services;
 
 // The program's main window and the map of how the Qt face fits together.
@@ -80,9 +82,10 @@ private:
     // The frame's keys beyond its menu: zoom, closing the active child, going to the next one.
     void addKeys();
     void setZoom(Zoom zoom);
-    void sizeDialog(QMdiSubWindow& sub, const TwipsRect& placement) const;
+    static void sizeDialog(QMdiSubWindow& sub, const PixelRect& placement);
     // A restored frame shows a whole board, but never asks for more room than the screen has.
     void fitMinimumToScreen();
+    void keepRoomFor(const ScrolledChild& child);
 
     Module1& m_module;
     Services& m_services;
@@ -98,4 +101,7 @@ private:
     Zoom m_zoom;
     WheelSteps m_wheel;
     bool m_watchingScreen = false;
+    // The room the board's own layout asks of the frame; until the board is first laid out, the
+    // room its design takes, which needs no fonts loaded before the first frame.
+    std::optional<PixelSize> m_boardRoom;
 };

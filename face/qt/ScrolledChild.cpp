@@ -5,17 +5,16 @@
 
 #include "face/qt/FormBuilder.h"
 
-namespace {
-
-// Room kept beside a control scrolled into view, so that its neighbours show too.
-constexpr int FocusMargin = 8;
-
-} // namespace
-
-ScrolledChild::ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesign& design, QWidget* parent)
+ScrolledChild::ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesign& design, Zoom zoom,
+                             QWidget* parent)
     : QScrollArea(parent)
     , m_design(design)
-    , m_placement(FormBuilder::place(design, *content, m_zoom)) {
+    , m_zoom(zoom)
+    , m_layout(FormBuilder::placed(design, *content, zoom)) {
+    if (auto* follower = dynamic_cast<ZoomFollower*>(content.get());
+        follower != nullptr && !zoom.IsNormal()) {
+        follower->followZoom(zoom);
+    }
     setObjectName(content->objectName());
     setWindowTitle(content->windowTitle());
     addActions(content->actions());
@@ -39,7 +38,7 @@ void ScrolledChild::setZoom(Zoom zoom) {
         return;
     }
     m_zoom = zoom;
-    m_placement = FormBuilder::place(m_design, *widget(), zoom);
+    m_layout = FormBuilder::place(m_design, *widget(), zoom);
     if (auto* follower = dynamic_cast<ZoomFollower*>(widget())) {
         follower->followZoom(zoom);
     }
@@ -50,6 +49,6 @@ void ScrolledChild::setZoom(Zoom zoom) {
 
 void ScrolledChild::showFocus(QWidget* focus) {
     if (focus != nullptr && widget() != nullptr && widget()->isAncestorOf(focus)) {
-        ensureWidgetVisible(focus, FocusMargin, FocusMargin);
+        ensureWidgetVisible(focus, m_layout.focusMargin, m_layout.focusMargin);
     }
 }

@@ -4,8 +4,10 @@
 #include <QScrollArea>
 
 #include <memory>
+#include <optional>
 
 #include "forms/Design.h"
+#include "forms/Layout.h"
 #include "forms/Zoom.h"
 
 // A child window whose content draws more than its design's controls at a zoom
@@ -31,18 +33,22 @@ class ScrolledChild : public QScrollArea {
     Q_OBJECT
 
 public:
-    ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesign& design, QWidget* parent = nullptr);
-
     // Places the content's controls at the zoom.
+    ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesign& design, Zoom zoom,
+                  QWidget* parent = nullptr);
+
+    // Places the content's controls again at another zoom.
     void setZoom(Zoom zoom);
     [[nodiscard]] Zoom zoom() const { return m_zoom; }
     // The window's placement with the room its texts need at the zoom.
-    [[nodiscard]] const TwipsRect& placement() const { return m_placement; }
+    [[nodiscard]] const PixelRect& placement() const { return m_layout.placement; }
+    // The least room the frame keeps for this window, if it keeps any (forms/Layout.h).
+    [[nodiscard]] const std::optional<PixelSize>& frameMinimum() const { return m_layout.frameMinimum; }
 
 private:
     void showFocus(QWidget* focus);
 
     const WindowDesign& m_design;
     Zoom m_zoom;
-    TwipsRect m_placement;
+    WindowLayout m_layout;
 };

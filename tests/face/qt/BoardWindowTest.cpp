@@ -143,6 +143,8 @@ void BoardWindowTest::opensWithTheDesign() {
     QLabel* label = board.label(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), text);
+    // Taller than designed where its lines need more.
+    geometry.setHeight(std::max(geometry.height(), label->heightForWidth(geometry.width())));
     QCOMPARE(label->geometry(), geometry);
     QCOMPARE(board.window->windowTitle(), QStringLiteral("Binary Number System"));
 }

@@ -113,8 +113,10 @@ void ZoomTest::keysStepThroughTheTable() {
         program.keys(each);
     }
     QCOMPARE(program.frame.zoom().Percent(), percent);
-    // The readout is 375 twips high: 25 pixels at 100 %.
-    QCOMPARE(program.label(Board, "Label1")->height(), qRound(25.0 * percent / 100));
+    // The readout is 375 twips high, 25 pixels at 100 %, and taller where its line needs more.
+    QLabel* readout = program.label(Board, "Label1");
+    QCOMPARE(readout->height(),
+             std::max(qRound(25.0 * percent / 100), readout->heightForWidth(readout->width())));
 }
 
 // Qt hands a wheel turn over a control on to the window behind it (only the
@@ -177,6 +179,11 @@ void ZoomTest::controlsScaleWithTheZoom() {
     QWidget* control = program.control(window, name);
     QVERIFY(control != nullptr);
     if (!geometry.isNull()) {
+        // A label is taller than designed where its lines need more.
+        const auto* label = qobject_cast<QLabel*>(control);
+        if (label != nullptr && label->wordWrap()) {
+            geometry.setHeight(std::max(geometry.height(), label->heightForWidth(geometry.width())));
+        }
         QCOMPARE(control->geometry(), geometry);
     }
     if (points > 0) {

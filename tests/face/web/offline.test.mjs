@@ -15,6 +15,11 @@ test('a second visit with no network shows the program and its lamp files', asyn
     assert.equal(manifest.display, 'standalone');
     await page.evaluate(async () => { await navigator.serviceWorker.ready; });
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const browser = await context.newCDPSession(page);
+    const { installabilityErrors } = await browser.send('Page.getInstallabilityErrors');
+    // A test's browser context is a private one, where Chromium installs nothing whatever the page.
+    assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), [],
+      'Chromium would offer to install the page');
     await openBoard(page);
     await child(page, 'Binary Number System').getByRole('button', { name: /^Switch 2, / }).click();
     const online = await pixelsOf(page, 'Picture2');

@@ -5,10 +5,10 @@
 
 #include "board/Module1.h"
 #include "face/win32/Accessibility.h"
-#include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
+#include "platform/win32/ProgramFolder.h"
 #include "platform/win32/Win32MessageBox.h"
 #include "platform/win32/Win32Shell.h"
 #include "program/LampSource.h"

@@ -11,7 +11,7 @@
 #include <objbase.h>
 #include <oleacc.h>
 
-#include "face/win32/WindowBuilder.h"
+#include "platform/win32/Utf16.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include "board/Module1.h"
 #include "face/win32/Accessibility.h"
 #include "face/win32/Pictures.h"
-#include "face/win32/Resources.h"
 #include "face/win32/WindowBuilder.h"
+#include "platform/win32/Utf16.h"
 #include "program/BoardPresenter.h"
 
 namespace {
 
-// The window class of each kind of child; every class has the one procedure, ChildProc.
+// The window class of each kind of child.
 struct ChildClass {
     ChildKind kind;
     const wchar_t* name;
@@ -50,23 +50,6 @@ DWORD StyleOf(WindowStyle style) {
         return WS_CAPTION | Scrolled;
     }
     return WS_CAPTION;
-}
-
-LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<ChildWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_CREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        const auto* mdi = static_cast<const MDICREATESTRUCTW*>(create->lpCreateParams);
-        self = reinterpret_cast<ChildWindow*>(mdi->lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->Created(window);
-    } else if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    }
-    if (self == nullptr || message == WM_CREATE || message == WM_NCDESTROY) {
-        return ::DefMDIChildProcW(window, message, wParam, lParam);
-    }
-    return self->HandleMessage(message, wParam, lParam);
 }
 
 // The board: the module's view while it is open. What its controls show, and
@@ -192,20 +175,8 @@ private:
 } // namespace
 
 void ChildWindow::RegisterClasses() {
-    HINSTANCE instance = ::GetModuleHandleW(nullptr);
     for (const ChildClass& entry : ChildClasses) {
-        WNDCLASSEXW type{};
-        type.cbSize = sizeof(type);
-        if (::GetClassInfoExW(instance, entry.name, &type) != 0) {
-            continue;
-        }
-        type.cbSize = sizeof(type);
-        type.lpfnWndProc = ChildProc;
-        type.hInstance = instance;
-        type.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        type.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_TAVOLIN));
-        type.lpszClassName = entry.name;
-        ::RegisterClassExW(&type);
+        RegisterWindowClass({entry.name, WindowRole::MdiChild});
     }
 }
 
@@ -231,7 +202,8 @@ bool ChildWindow::Create(HWND__* client, DisplayScale scale) {
                        fixed ? scale.Pixels(design.placement.top) : CW_USEDEFAULT,
                        fixed ? scale.Pixels(design.placement.width) : CW_USEDEFAULT,
                        fixed ? scale.Pixels(design.placement.height) : CW_USEDEFAULT, client,
-                       ::GetModuleHandleW(nullptr), reinterpret_cast<LPARAM>(this));
+                       ::GetModuleHandleW(nullptr),
+                       reinterpret_cast<LPARAM>(static_cast<WindowObject*>(this)));
     if (m_window != nullptr) {
         FitDialog();
         UpdateScrollBars();

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "face/win32/WindowBuilder.h"
+#include "face/win32/WindowClass.h"
 #include "forms/Forms.h"
 
 class AccessibleAnnotations;
@@ -44,9 +45,9 @@ struct ChildContext {
     AccessibleAnnotations& accessibility;
 };
 
-class ChildWindow {
+class ChildWindow : public WindowObject {
 public:
-    // The window classes of every kind of child, each with the one window procedure.
+    // The window classes of every kind of child.
     static void RegisterClasses();
     // The window of that kind, not yet created.
     static std::unique_ptr<ChildWindow> Make(ChildKind kind, const ChildContext& context);
@@ -74,14 +75,13 @@ public:
     // Scrolls the control that has the keyboard focus into view, if it is one of this window's.
     void ShowFocus();
 
-    [[nodiscard]] HWND__* Window() const { return m_window; }
+    [[nodiscard]] HWND__* Window() const override { return m_window; }
     [[nodiscard]] const BuiltWindow& Built() const { return *m_built; }
     [[nodiscard]] BuiltWindow& Built() { return *m_built; }
     [[nodiscard]] ChildKind Kind() const { return m_kind; }
 
-    // The one window procedure of every kind of child calls this for each message.
-    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
-    void Created(HWND__* window);
+    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
+    void Created(HWND__* window) override;
 
 protected:
     [[nodiscard]] const ChildContext& Context() const { return m_context; }

@@ -9,8 +9,9 @@
 #include <commctrl.h>
 
 #include "face/win32/MenuIds.h"
-#include "face/win32/Resources.h"
 #include "face/win32/WindowBuilder.h"
+#include "face/win32/WindowClass.h"
+#include "platform/win32/Utf16.h"
 
 namespace {
 
@@ -31,18 +32,6 @@ std::optional<ChildKind> KindOf(WPARAM value) {
         return std::nullopt;
     }
     return AllChildKinds.at(value);
-}
-
-LRESULT CALLBACK FrameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* frame = reinterpret_cast<MDIForm*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (frame == nullptr || frame->Handle() != window) {
-        return ::DefFrameProcW(window, nullptr, message, wParam, lParam);
-    }
-    return frame->HandleMessage(message, wParam, lParam);
 }
 
 LRESULT CALLBACK ClientSubclassProc(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam,
@@ -67,18 +56,7 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
     , m_rules(*this)
     , m_commands(board, m_rules, services) {
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
-    WNDCLASSEXW frameClass{};
-    frameClass.cbSize = sizeof(frameClass);
-    if (::GetClassInfoExW(instance, FrameClass, &frameClass) == 0) {
-        frameClass.cbSize = sizeof(frameClass);
-        frameClass.lpfnWndProc = FrameWindowProc;
-        frameClass.hInstance = instance;
-        frameClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-        frameClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_TAVOLIN));
-        frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-        frameClass.lpszClassName = FrameClass;
-        ::RegisterClassExW(&frameClass);
-    }
+    RegisterWindowClass({FrameClass, WindowRole::Frame, COLOR_APPWORKSPACE});
     ChildWindow::RegisterClasses();
 
     const WindowDesign& design = FrameDesign();
@@ -92,10 +70,11 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
     const DisplayScale scale = Scale();
     // The frame opens maximized, and is made so: the child its load opens is laid out once, at the
     // size it is shown in, not at the restored size first and again when maximized.
-    m_frame = ::CreateWindowExW(
-        0, FrameClass, Widen(design.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE,
-        CW_USEDEFAULT, CW_USEDEFAULT, scale.Pixels(design.placement.width),
-        scale.Pixels(design.placement.height), nullptr, m_frameMenu.get(), instance, this);
+    m_frame =
+        ::CreateWindowExW(0, FrameClass, Widen(design.caption).c_str(),
+                          WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE, CW_USEDEFAULT, CW_USEDEFAULT,
+                          scale.Pixels(design.placement.width), scale.Pixels(design.placement.height),
+                          nullptr, m_frameMenu.get(), instance, static_cast<WindowObject*>(this));
     m_dpi = DpiOf(m_frame);
     CLIENTCREATESTRUCT client{};
     client.idFirstChild = 50000;

@@ -24,6 +24,7 @@
 
 #include "face/win32/ChildWindows.h"
 #include "face/win32/Handles.h"
+#include "face/win32/WindowClass.h"
 #include "forms/FrameRules.h"
 #include "forms/Zoom.h"
 #include "program/CommandDispatcher.h"
@@ -34,7 +35,7 @@ class Module1;
 struct Services;
 struct tagMSG;
 
-class MDIForm final : public FrameFace, private ChildHost {
+class MDIForm final : public FrameFace, private ChildHost, private WindowObject {
 public:
     // Creates the frame, hidden, and runs its load: the welcome window opens.
     MDIForm(Module1& board, const Services& services, LampSource& lamps,
@@ -72,12 +73,13 @@ public:
     void ShowMenuOf(std::optional<ChildKind> owner) override;
     void EndProgram() override;
 
-    // The frame's window procedure, reached through its GWLP_USERDATA.
-    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+    // The frame's messages, once CreateWindow has returned it.
+    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) override;
     // The MDI client's messages, before its own procedure; reached through its subclass.
     std::intptr_t HandleClientMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
 private:
+    [[nodiscard]] HWND__* Window() const override { return m_frame; }
     void KeepRestoredSizeAtMinimum();
 
     // ChildHost

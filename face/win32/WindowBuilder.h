@@ -15,12 +15,6 @@
 struct HDC__;
 struct HWND__;
 
-// UTF-8, as the designs hold their texts, to the window system's UTF-16 and back.
-std::wstring Widen(std::string_view text);
-std::string Narrow(std::wstring_view text);
-// The folder that holds the running program, in UTF-8, without a separator at its end.
-std::string ProgramFolder();
-
 int DpiOf(HWND__* window);
 
 // How large a design is drawn: at the screen's DPI (15 twips to a pixel at 96) with the user's

@@ -5,18 +5,9 @@
 
 #include <windows.h>
 
-namespace {
+#include "platform/win32/Utf16.h"
 
-std::string Narrow(std::wstring_view text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int wide = static_cast<int>(text.size());
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<std::size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), wide, narrow.data(), size, nullptr, nullptr);
-    return narrow;
-}
+namespace {
 
 std::string Variable(const wchar_t* name) {
     const DWORD size = ::GetEnvironmentVariableW(name, nullptr, 0);

@@ -5,19 +5,10 @@
 
 #include <windows.h>
 
-std::wstring Utf8ToWide(const std::string& text) {
-    if (text.empty()) {
-        return {};
-    }
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
-    return wide;
-}
+#include "platform/win32/Utf16.h"
 
 std::string Utf8ToAnsi(const std::string& text) {
-    const std::wstring wide = Utf8ToWide(text);
+    const std::wstring wide = Widen(text);
     if (wide.empty()) {
         return text;
     }

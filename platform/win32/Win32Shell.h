@@ -12,9 +12,6 @@ public:
     void Open(const std::string& address) override;
 };
 
-// UTF-8 text in UTF-16, as the W functions of Windows take it.
-std::wstring Utf8ToWide(const std::string& text);
-
 // UTF-8 text in the system's ANSI code page (through UTF-16), as the A
 // functions of Windows take it; a character the code page lacks becomes '?'.
 std::string Utf8ToAnsi(const std::string& text);

@@ -15,7 +15,7 @@
 #include <oleacc.h>
 
 #include "face/win32/Accessibility.h"
-#include "face/win32/WindowBuilder.h"
+#include "platform/win32/Utf16.h"
 
 struct FakeComState {
     HRESULT initializeResult = S_OK;

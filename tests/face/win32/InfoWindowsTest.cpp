@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "face/win32/WindowBuilder.h"
 #include "info/SysInfoLauncher.h"
+#include "platform/win32/Utf16.h"
 #include "tests/face/win32/FaceFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "face/win32/WindowBuilder.h"
+#include "platform/win32/Utf16.h"
 #include "tests/common/LanguageScope.h"
 #include "tests/face/win32/FaceFixture.h"
 

@@ -16,7 +16,7 @@
 #include <objbase.h>
 
 #include "face/win32/Accessibility.h"
-#include "face/win32/WindowBuilder.h"
+#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Shell.h"
 #include "tests/face/win32/FaceFixture.h"
 #include "tests/face/win32/FakeAccessibility.h"

@@ -17,6 +17,7 @@
 #include "board/Readout.h"
 
 #include "face/win32/WindowBuilder.h"
+#include "platform/win32/Utf16.h"
 #include "tests/face/win32/FaceFixture.h"
 
 namespace {

@@ -9,8 +9,10 @@
 #include <commctrl.h>
 
 #include "face/win32/MenuIds.h"
+#include "face/win32/Menus.h"
 #include "face/win32/WindowBuilder.h"
 #include "face/win32/WindowClass.h"
+#include "face/win32/ZoomKeys.h"
 #include "platform/win32/Utf16.h"
 
 namespace {
@@ -37,15 +39,6 @@ std::optional<ChildKind> KindOf(WPARAM value) {
 LRESULT CALLBACK ClientSubclassProc(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR /*id*/, DWORD_PTR frame) {
     return reinterpret_cast<MDIForm*>(frame)->HandleClientMessage(message, wParam, lParam);
-}
-
-OwnedMenu MenuOf(const WindowDesign& design, int firstId) {
-    OwnedMenu menu(::CreateMenu());
-    int id = firstId;
-    for (const MenuItem& item : design.menu) {
-        ::AppendMenuW(menu.get(), MF_STRING, static_cast<UINT_PTR>(id++), Widen(item.caption).c_str());
-    }
-    return menu;
 }
 
 } // namespace
@@ -168,33 +161,11 @@ ChildWindow* MDIForm::ActiveChild() const {
 }
 
 bool MDIForm::TranslateZoom(const tagMSG& message) {
-    const bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0 && (::GetKeyState(VK_MENU) & 0x8000) == 0;
-    if (message.message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(message.wParam) & MK_CONTROL) != 0) {
-        const int steps = m_wheel.Add(GET_WHEEL_DELTA_WPARAM(message.wParam));
-        if (steps != 0) {
-            SetZoom(m_zoom.Stepped(steps));
-        }
-        return true;
+    const ZoomRequest request = ZoomAsked(message, m_zoom, m_wheel);
+    if (request.zoom) {
+        SetZoom(*request.zoom);
     }
-    if (message.message != WM_KEYDOWN || !control) {
-        return false;
-    }
-    switch (message.wParam) {
-    case VK_OEM_PLUS: // the key of = and +
-    case VK_ADD:
-        SetZoom(m_zoom.In());
-        return true;
-    case VK_OEM_MINUS:
-    case VK_SUBTRACT:
-        SetZoom(m_zoom.Out());
-        return true;
-    case '0':
-    case VK_NUMPAD0:
-        SetZoom(Zoom());
-        return true;
-    default:
-        return false;
-    }
+    return request.zoomKey;
 }
 
 void MDIForm::SetZoom(Zoom zoom) {
@@ -334,19 +305,6 @@ void MDIForm::ChildMinimized(ChildKind kind) {
     }
 }
 
-const MenuItem* MDIForm::MenuItemOf(int id) const {
-    const auto itemOf = [](const WindowDesign& design, int index) -> const MenuItem* {
-        return index >= 0 && static_cast<std::size_t>(index) < design.menu.size()
-                   ? &design.menu[static_cast<std::size_t>(index)]
-                   : nullptr;
-    };
-    if (id >= FrameMenuFirstId && id < ChildMenuFirstId) {
-        return itemOf(FrameDesign(), id - FrameMenuFirstId);
-    }
-    const std::optional<ChildKind> owner = m_rules.MenuOwner();
-    return owner && id >= ChildMenuFirstId ? itemOf(DesignOf(*owner), id - ChildMenuFirstId) : nullptr;
-}
-
 bool MDIForm::HoldWhileMenuTracked(HWND__* window, unsigned message, std::uintptr_t wParam,
                                    std::intptr_t lParam) {
     if (!m_menuTracked) {
@@ -374,7 +332,7 @@ std::intptr_t MDIForm::HandleMessage(unsigned message, std::uintptr_t wParam, st
             // A menu's command comes from the queue once its menu has closed, never from inside a
             // child's handler: it runs at once, even one that closes a child. One from another
             // program may come while a menu is open.
-            if (const MenuItem* item = MenuItemOf(LOWORD(wParam))) {
+            if (const MenuItem* item = MenuItemOf(LOWORD(wParam), m_rules.MenuOwner())) {
                 if (!m_ended && !HoldWhileMenuTracked(m_frame, message, wParam, lParam)) {
                     m_commands.Run(item->command);
                 }

@@ -88,8 +88,6 @@ private:
     void CloseRequested(ChildKind kind) override;
     void ChildMinimized(ChildKind kind) override;
 
-    // The menu item that sends this command number from the menu bar as it stands, or null.
-    [[nodiscard]] const MenuItem* MenuItemOf(int id) const;
     void RunControlCommand(ChildKind kind, std::size_t control);
     void RefreshCaption();
     [[nodiscard]] ChildWindow* ActiveChild() const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "board/Module1.h"
 #include "face/win32/Accessibility.h"
 #include "face/win32/Pictures.h"
+#include "face/win32/ScrollBars.h"
 #include "face/win32/WindowBuilder.h"
 #include "platform/win32/Utf16.h"
 #include "program/BoardPresenter.h"
@@ -244,25 +246,7 @@ void ChildWindow::UpdateScrollBars() {
         return;
     }
     m_updatingScrollBars = true;
-    const auto [width, height] = m_built->ContentSize();
-    const auto [x, y] = m_built->Origin();
-    // A bar that comes or goes takes or gives room to the other: twice settles it.
-    for (int pass = 0; pass < 2; ++pass) {
-        RECT area{};
-        ::GetClientRect(m_window, &area);
-        SCROLLINFO bar{};
-        bar.cbSize = sizeof(bar);
-        bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        bar.nMax = width - 1;
-        bar.nPage = static_cast<UINT>(area.right);
-        bar.nPos = x;
-        ::SetScrollInfo(m_window, SB_HORZ, &bar, TRUE);
-        ::GetClientRect(m_window, &area);
-        bar.nMax = height - 1;
-        bar.nPage = static_cast<UINT>(area.bottom);
-        bar.nPos = y;
-        ::SetScrollInfo(m_window, SB_VERT, &bar, TRUE);
-    }
+    SetScrollBars(m_window, m_built->ContentSize(), m_built->Origin());
     m_updatingScrollBars = false;
     // The window system keeps each bar's position within its new range.
     ScrollTo(::GetScrollPos(m_window, SB_HORZ), ::GetScrollPos(m_window, SB_VERT));
@@ -275,41 +259,12 @@ void ChildWindow::ScrollTo(int x, int y) {
 }
 
 void ChildWindow::Scrolled(int bar, int request) {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
-    ::GetScrollInfo(m_window, bar, &info);
-    const int line = m_scale.Scale(16);
-    const auto page = static_cast<int>(info.nPage);
-    int position = info.nPos;
-    switch (request) {
-    case SB_LINEUP:
-        position -= line;
-        break;
-    case SB_LINEDOWN:
-        position += line;
-        break;
-    case SB_PAGEUP:
-        position -= page;
-        break;
-    case SB_PAGEDOWN:
-        position += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-    case SB_TOP:
-        position = info.nMin;
-        break;
-    case SB_BOTTOM:
-        position = info.nMax;
-        break;
-    default:
+    const std::optional<int> position = ScrolledTo(m_window, bar, request, m_scale.Scale(16));
+    if (!position) {
         return;
     }
     const auto [x, y] = m_built->Origin();
-    ScrollTo(bar == SB_HORZ ? position : x, bar == SB_VERT ? position : y);
+    ScrollTo(bar == SB_HORZ ? *position : x, bar == SB_VERT ? *position : y);
 }
 
 void ChildWindow::ShowFocus() {

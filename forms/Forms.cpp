@@ -88,15 +88,6 @@ TwipsRect ContentArea(const WindowDesign& design) {
     return {0, 0, right + left, bottom + top};
 }
 
-ChildKind ChildKindNamed(std::string_view name) {
-    for (const ChildKind kind : AllChildKinds) {
-        if (DesignOf(kind, EnglishLanguage).name == name) {
-            return kind;
-        }
-    }
-    throw std::out_of_range("no child window is named " + std::string(name));
-}
-
 std::string_view LinkActionDescription() {
     return Translate("Opens the address in the web browser");
 }
@@ -222,18 +213,6 @@ std::string BoardForm::Phrases::ClearAnnouncement() const {
 const BoardForm::Phrases& BoardForm::PhrasesOf(std::string_view language) {
     return DesignParts::OncePerLanguage<Phrases>(language,
                                                  [](std::string_view code) { return Phrases(code); });
-}
-
-std::string BoardForm::WeightText(int n) {
-    return PhrasesOf(CurrentLanguage()).WeightText(n);
-}
-
-std::string BoardForm::SwitchAccessibleName(int n, bool on) {
-    return PhrasesOf(CurrentLanguage()).SwitchAccessibleName(n, on);
-}
-
-std::string BoardForm::LampAccessibleName(int n, bool lit) {
-    return PhrasesOf(CurrentLanguage()).LampAccessibleName(n, lit);
 }
 
 int BoardForm::SwitchBeside(int n, bool toTheLeft) {

@@ -31,8 +31,6 @@ const WindowDesign& DesignOf(ChildKind kind, std::string_view language);
 // right and below as left and above. A frame no smaller than this shows a
 // whole window.
 TwipsRect ContentArea(const WindowDesign& design);
-// The kind whose design carries that name ("frmlights" and so on).
-ChildKind ChildKindNamed(std::string_view name);
 // What a screen reader says a link's action does: "Opens the address in the web browser".
 std::string_view LinkActionDescription();
 
@@ -107,11 +105,6 @@ private:
 };
 // The phrases of a language, made once for the run.
 const Phrases& PhrasesOf(std::string_view language);
-
-// The phrases above in the current language.
-std::string WeightText(int n);
-std::string SwitchAccessibleName(int n, bool on);
-std::string LampAccessibleName(int n, bool lit);
 // The switch whose button stands beside switch n's in its row, to the left
 // (towards higher numbers) or to the right; 0 at the end of a row.
 int SwitchBeside(int n, bool toTheLeft);

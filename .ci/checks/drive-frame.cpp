@@ -31,9 +31,9 @@
 #include <string>
 #include <vector>
 
-#include "face/win32/MenuIds.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
+#include "tests/common/MenuCommandIds.h"
 
 namespace {
 

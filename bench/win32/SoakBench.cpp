@@ -40,9 +40,9 @@
 #include "bench/win32/Clock.h"
 #include "bench/win32/ProgramParts.h"
 #include "face/win32/MDIForm.h"
-#include "face/win32/MenuIds.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
+#include "tests/common/MenuCommandIds.h"
 
 namespace {
 

@@ -7,7 +7,3 @@ frmHelp1::frmHelp1(const FormBuilder::Activate& activate, QWidget* parent)
     : QWidget(parent) {
     const FormBuilder form(DesignOf(ChildKind::Help), *this, activate);
 }
-
-QString frmHelp1::LinkAddress() {
-    return QString::fromStdString(HelpForm::LinkAddress());
-}

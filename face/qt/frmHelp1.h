@@ -13,7 +13,4 @@ class frmHelp1 : public QWidget {
 
 public:
     explicit frmHelp1(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
-
-    // The link's address: the maker's page of other programs.
-    static QString LinkAddress();
 };

@@ -9,6 +9,7 @@
 
 #include "board/BoardState.h"
 #include "forms/Forms.h"
+#include "tests/common/DesignLookups.h"
 
 namespace {
 
@@ -121,11 +122,11 @@ TEST(FormsTest, LinksAndTheAboutButtonsAreKeyboardStops) {
 }
 
 TEST(FormsTest, SwitchTextsAndNeighbours) {
-    EXPECT_EQ(BoardForm::WeightText(5), "Switch 5: 2^4 = 16");
-    EXPECT_EQ(BoardForm::WeightText(32), "Switch 32: 2^31 = 2147483648");
-    EXPECT_EQ(BoardForm::SwitchAccessibleName(5, true), "Switch 5, weight 16, on");
-    EXPECT_EQ(BoardForm::SwitchAccessibleName(1, false), "Switch 1, weight 1, off");
-    EXPECT_EQ(BoardForm::LampAccessibleName(7, true), "Lamp 7, lit");
+    EXPECT_EQ(CurrentPhrases().WeightText(5), "Switch 5: 2^4 = 16");
+    EXPECT_EQ(CurrentPhrases().WeightText(32), "Switch 32: 2^31 = 2147483648");
+    EXPECT_EQ(CurrentPhrases().SwitchAccessibleName(5, true), "Switch 5, weight 16, on");
+    EXPECT_EQ(CurrentPhrases().SwitchAccessibleName(1, false), "Switch 1, weight 1, off");
+    EXPECT_EQ(CurrentPhrases().LampAccessibleName(7, true), "Lamp 7, lit");
     struct Row {
         int n;
         bool left;

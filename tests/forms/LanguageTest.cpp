@@ -11,6 +11,7 @@
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
+#include "tests/common/DesignLookups.h"
 #include "tests/common/LanguageScope.h"
 
 namespace {
@@ -311,9 +312,9 @@ TEST(TranslatedDesignTest, BoardPhrasesTranslateTheBoardsTextsAndLeaveItsDigits)
     EXPECT_EQ(english.BoardText(HexLimitMessage), HexLimitMessage);
     {
         const LanguageScope polish("pl");
-        EXPECT_EQ(BoardForm::SwitchAccessibleName(2, false), "Przełącznik 2, waga 2, wyłączony");
+        EXPECT_EQ(CurrentPhrases().SwitchAccessibleName(2, false), "Przełącznik 2, waga 2, wyłączony");
     }
-    EXPECT_EQ(BoardForm::SwitchAccessibleName(2, false), "Switch 2, weight 2, off");
+    EXPECT_EQ(CurrentPhrases().SwitchAccessibleName(2, false), "Switch 2, weight 2, off");
 }
 
 TEST(TranslatedDesignTest, CommandLineTexts) {

@@ -6,6 +6,7 @@
 
 #include "face/qt/LinkLabel.h"
 #include "face/qt/frmHelp1.h"
+#include "forms/Forms.h"
 #include "forms/MakerInfo.h"
 #include "tests/common/CommandHarness.h"
 
@@ -116,7 +117,7 @@ void HelpWindowTest::linkClickOpensItsAddress() {
     QVERIFY(link != nullptr);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_shell.opened, std::vector<std::string>{link->text().toStdString()});
-    QCOMPARE(QString::fromStdString(m_shell.opened.front()), frmHelp1::LinkAddress());
+    QCOMPARE(m_shell.opened.front(), HelpForm::LinkAddress());
 }
 
 void HelpWindowTest::pressWithoutReleaseOnTheLinkOpensNothing() {
@@ -148,7 +149,7 @@ void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
     QTest::keyClick(link, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), link);
     QTest::keyClick(link, static_cast<Qt::Key>(key));
-    QCOMPARE(m_shell.opened, std::vector<std::string>{frmHelp1::LinkAddress().toStdString()});
+    QCOMPARE(m_shell.opened, std::vector<std::string>{HelpForm::LinkAddress()});
 }
 
 void HelpWindowTest::exitIsItsOnlyMenuItem() {

@@ -16,8 +16,8 @@
 
 #include <windows.h>
 
-#include "face/win32/MenuIds.h"
 #include "forms/Forms.h"
+#include "tests/common/MenuCommandIds.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 
 #include "board/Module1.h"
 #include "face/win32/MDIForm.h"
-#include "face/win32/MenuIds.h"
 #include "face/win32/Pictures.h"
 #include "program/LampSource.h"
 #include "tests/common/BmpWriter.h"
 #include "tests/common/FakeServices.h"
+#include "tests/common/MenuCommandIds.h"
 #include "tests/common/TempFolder.h"
 #include "tests/face/win32/FakeAccessibility.h"
 

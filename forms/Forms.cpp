@@ -88,6 +88,10 @@ TwipsRect ContentArea(const WindowDesign& design) {
     return {0, 0, right + left, bottom + top};
 }
 
+std::string_view LinkActionName() {
+    return Translate("Jump");
+}
+
 std::string_view LinkActionDescription() {
     return Translate("Opens the address in the web browser");
 }

@@ -31,7 +31,9 @@ const WindowDesign& DesignOf(ChildKind kind, std::string_view language);
 // right and below as left and above. A frame no smaller than this shows a
 // whole window.
 TwipsRect ContentArea(const WindowDesign& design);
-// What a screen reader says a link's action does: "Opens the address in the web browser".
+// What a screen reader calls a link's one action, "Jump", and what it says that action does:
+// "Opens the address in the web browser".
+std::string_view LinkActionName();
 std::string_view LinkActionDescription();
 
 namespace AppInfo {

@@ -107,6 +107,9 @@ const std::map<std::string_view, std::string_view>& Notes() {
                            "program's name."},
         {"Start {1} again", "The link under that line, which starts the program in the page again. {1}: the "
                             "program's name."},
+        {"Jump",
+         "What a screen reader calls the one action of a web link, the one that opens it: a short verb, as "
+         "your language's screen readers name following a link."},
         {"Opens the address in the web browser", "What a screen reader says a web link does when activated."},
         {SYSINFO_UNAVAILABLE, "Message box when the system's information tool cannot be found or started."},
     };
@@ -364,6 +367,7 @@ int main() {
         AppInfo::UsageText();
         AppInfo::UnexpectedArgumentText("x");
         AppInfo::TryHelpText();
+        LinkActionName();
         LinkActionDescription();
     });
     lister.Watch("system information", [] { Translate(SYSINFO_UNAVAILABLE); });

@@ -27,6 +27,9 @@ public:
         return QAccessibleWidget::text(t);
     }
     [[nodiscard]] QStringList actionNames() const override { return {QStringLiteral("click")}; }
+    [[nodiscard]] QString localizedActionName(const QString& /*action*/) const override {
+        return toQString(LinkActionName());
+    }
     [[nodiscard]] QString localizedActionDescription(const QString& /*action*/) const override {
         return toQString(LinkActionDescription());
     }

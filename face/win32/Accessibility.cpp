@@ -11,6 +11,7 @@
 #include <objbase.h>
 #include <oleacc.h>
 
+#include "forms/Forms.h"
 #include "platform/win32/Utf16.h"
 
 namespace {
@@ -166,7 +167,7 @@ void AccessibleAnnotations::SetNumber(HWND__* control, unsigned property, long n
 
 void AccessibleAnnotations::SetLink(HWND__* control, std::string_view address) {
     SetText(control, NameProperty, address);
-    SetText(control, ActionProperty, "Jump");
+    SetText(control, ActionProperty, LinkActionName());
     SetNumber(control, RoleProperty, ROLE_SYSTEM_LINK);
 }
 

@@ -43,7 +43,7 @@ public:
     // A control's name; a name that replaces another is told to a screen reader as a change, so
     // that it says the new one of the focused control (a switch that was flipped).
     void SetName(HWND__* control, std::string_view name);
-    // A link: its address as its name, and "Jump" as its action.
+    // A link: its address as its name, and its default action named in the current language ("Jump").
     void SetLink(HWND__* control, std::string_view address);
     // A control whose text a screen reader speaks whenever it changes, wherever the keyboard focus is.
     void SetLiveRegion(HWND__* control);

@@ -11,6 +11,7 @@
 #include "forms/MakerInfo.h"
 #include "info/SysInfoLauncher.h"
 #include "tests/common/CommandHarness.h"
+#include "tests/common/LanguageScope.h"
 
 // The about window on its own, with fake services; what it asks of the frame is logged.
 class AboutWindowTest : public QObject {
@@ -198,6 +199,13 @@ void AboutWindowTest::linkIsALinkToAScreenReader() {
     QAccessibleActionInterface* actions = accessible->actionInterface();
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->actionNames(), QStringList{QStringLiteral("click")});
+    QCOMPARE(actions->localizedActionName(QStringLiteral("click")), QStringLiteral("Jump"));
+    QCOMPARE(actions->localizedActionDescription(QStringLiteral("click")),
+             QStringLiteral("Opens the address in the web browser"));
+    {
+        const LanguageScope german("de");
+        QCOMPARE(actions->localizedActionName(QStringLiteral("click")), QStringLiteral("Springen"));
+    }
     actions->doAction(QStringLiteral("click"));
     QCOMPARE(m_fakes->shell.opened, std::vector<std::string>{MakerInfo::HomePage});
 }

@@ -24,6 +24,7 @@ struct FakeComState {
     int created = 0;
     long references = 0;
     std::map<HWND, std::string> names;
+    std::map<HWND, std::string> defaultActions;
     std::set<HWND> links;
     std::set<HWND> liveRegions;
     std::set<HWND> cleared;
@@ -50,6 +51,8 @@ public:
                                   LPCWSTR str) override {
         if (idProp == PROPID_ACC_NAME) {
             m_state.names[hwnd] = Narrow(str);
+        } else if (idProp == PROPID_ACC_DEFAULTACTION) {
+            m_state.defaultActions[hwnd] = Narrow(str);
         }
         return S_OK;
     }
@@ -69,6 +72,7 @@ public:
     HRESULT WINAPI ClearHwndProps(HWND hwnd, DWORD /*idObject*/, DWORD /*idChild*/,
                                   const MSAAPROPID* /*paProps*/, int /*cProps*/) override {
         m_state.names.erase(hwnd);
+        m_state.defaultActions.erase(hwnd);
         m_state.links.erase(hwnd);
         m_state.liveRegions.erase(hwnd);
         m_state.cleared.insert(hwnd);

@@ -70,8 +70,10 @@ TEST_F(AboutTest, ScreenReaderHearsTheLinkAsALinkNamedByItsAddress) {
     EXPECT_EQ(AccessibleName(ChildKind::About, "lblLink"),
               DesignOf(ChildKind::About).ControlNamed("lblLink").text);
     EXPECT_EQ(com.links.count(link), 1U);
+    EXPECT_EQ(com.defaultActions[link], "Jump");
     Click(ChildKind::About, "cmdOK");
     EXPECT_EQ(com.links.count(link), 0U);
+    EXPECT_EQ(com.defaultActions.count(link), 0U);
 }
 
 TEST_F(AboutTest, SystemInfoShowsTheMessageOnceWithoutTheTool) {

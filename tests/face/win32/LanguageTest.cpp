@@ -16,6 +16,7 @@ struct LanguageRow {
     const char* startMenu;
     const char* boardCaption;
     const char* switchFace;
+    const char* linkAction;
 };
 
 std::ostream& operator<<(std::ostream& out, const LanguageRow& row) {
@@ -65,6 +66,8 @@ TEST_P(TranslatedFaceTest, CaptionsMenuAndBoardSpeakTheLanguage) {
     ASSERT_NE(frame->Child(ChildKind::Board), nullptr);
     EXPECT_NE(WindowText(frame->Child(ChildKind::Board)).find(row.boardCaption), std::string::npos);
     EXPECT_EQ(FaceOf(frame->ControlOf(ChildKind::Board, BoardForm::SwitchButtonName(5))), row.switchFace);
+    Menu("mnuHelp");
+    EXPECT_EQ(com.defaultActions[frame->ControlOf(ChildKind::Help, "lblLink")], row.linkAction);
 }
 
 // Polish and Turkish letters are missing from the Western raster face too; the pseudo-language's
@@ -72,15 +75,17 @@ TEST_P(TranslatedFaceTest, CaptionsMenuAndBoardSpeakTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, TranslatedFaceTest,
     ::testing::Values(
-        LanguageRow{"en", "Binary Numbers", "Start", "Binary Number System", "MS Sans Serif"},
-        LanguageRow{"de", "Binärzahlen", "Start", "Binäres Zahlensystem", "MS Sans Serif"},
-        LanguageRow{"el", "Δυαδικοί αριθμοί", "Έναρξη", "Δυαδικό σύστημα αρίθμησης", "Microsoft Sans Serif"},
-        LanguageRow{"uk", "Двійкові числа", "Почати", "Двійкова система числення", "Microsoft Sans Serif"},
-        LanguageRow{"pl", "Liczby dwójkowe", "Rozpocznij", "Dwójkowy system liczbowy",
-                    "Microsoft Sans Serif"},
-        LanguageRow{"tr", "İkilik sayılar", "Başlat", "İkilik sayı sistemi", "Microsoft Sans Serif"},
+        LanguageRow{"en", "Binary Numbers", "Start", "Binary Number System", "MS Sans Serif", "Jump"},
+        LanguageRow{"de", "Binärzahlen", "Start", "Binäres Zahlensystem", "MS Sans Serif", "Springen"},
+        LanguageRow{"el", "Δυαδικοί αριθμοί", "Έναρξη", "Δυαδικό σύστημα αρίθμησης", "Microsoft Sans Serif",
+                    "Μετάβαση"},
+        LanguageRow{"uk", "Двійкові числа", "Почати", "Двійкова система числення", "Microsoft Sans Serif",
+                    "Перейти"},
+        LanguageRow{"pl", "Liczby dwójkowe", "Rozpocznij", "Dwójkowy system liczbowy", "Microsoft Sans Serif",
+                    "Przejdź"},
+        LanguageRow{"tr", "İkilik sayılar", "Başlat", "İkilik sayı sistemi", "Microsoft Sans Serif", "Git"},
         LanguageRow{"qps", "[Bíñárý Ñümbérš ~~~~~]", "[Štárt ~]", "[Bíñárý Ñümbér Šýštém ~~~~~~~]",
-                    "MS Sans Serif"}),
+                    "MS Sans Serif", "[Jümp ~]"}),
     [](const ::testing::TestParamInfo<LanguageRow>& info) { return std::string(info.param.code); });
 
 } // namespace

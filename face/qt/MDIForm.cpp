@@ -271,6 +271,13 @@ bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+// The frame's close box, the window manager's close and a quit of the whole program are Exit:
+// the rules end the program, and no window is closed on the way.
+void MDIForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    m_rules.Do(FrameAction::Exit);
+}
+
 void MDIForm::activateFromChild(const Command& command) {
     if (command.RunsAfterEvent()) {
         emit deferCommand(command);

@@ -32,6 +32,7 @@ private slots:
     void openingAnOpenChildDoesNotRaiseIt();
     void reopenedBoardStartsCleared();
     void boardOpensMaximizedWithFocusOnSwitchOne();
+    void exitEndsTheProgram_data();
     void exitEndsTheProgram();
     void welcomeHasItsDesign_data();
     void welcomeHasItsDesign();
@@ -120,19 +121,38 @@ void FrameTest::boardOpensMaximizedWithFocusOnSwitchOne() {
     QTRY_COMPARE(QApplication::focusWidget(), program.switchButton(1));
 }
 
+void FrameTest::exitEndsTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu Exit") << "mnuExit";
+    QTest::newRow("frame close box") << "close";
+    QTest::newRow("program asked to quit") << "quit";
+}
+
 void FrameTest::exitEndsTheProgram() {
+    QFETCH(QString, how);
     FrameDriver program;
     program.frame.show();
     program.click("mnuStart");
     QTest::mouseClick(program.switchButton(3), Qt::LeftButton);
     QTimer exitClick;
     exitClick.setSingleShot(true);
-    connect(&exitClick, &QTimer::timeout, &program.frame, [&program] { program.click("mnuExit"); });
+    connect(&exitClick, &QTimer::timeout, &program.frame, [&program, how] {
+        if (how == QLatin1String("close")) {
+            program.frame.close();
+        } else if (how == QLatin1String("quit")) {
+            QCoreApplication::quit();
+        } else {
+            program.click(how);
+        }
+    });
     exitClick.start(0);
     QCOMPARE(QApplication::exec(), 0);
-    // Nothing was asked or closed on the way out.
+    // Nothing was asked or closed on the way out, and nothing reaches the rules after it.
     QCOMPARE(program.fakes.messages.shown.size(), std::size_t{0});
     QVERIFY(program.frame.isVisible());
+    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights"}));
+    program.click("mnuHelp");
+    QCOMPARE(program.child("frmHelp1"), nullptr);
 }
 
 void FrameTest::welcomeHasItsDesign_data() {

@@ -14,7 +14,10 @@
 
 #include "board/Module1.h"
 #include "face/qt/MDIForm.h"
+#include "face/qt/QtText.h"
+#include "forms/Forms.h"
 #include "tests/common/FakeServices.h"
+#include "tests/common/NavigationCases.h"
 
 struct FrameDriver {
     FakeServices fakes;
@@ -80,16 +83,60 @@ struct FrameDriver {
         }
         return captions;
     }
-    // Clicks through a shown frame, then compares the open children, front last,
-    // the last one being the active one.
-    static void checkNavigation(const QStringList& clicks, const QStringList& open) {
+    // A step of the navigation table, taken as the user takes it, and what the event loop runs after it.
+    void take(const NavigationStep& step) {
+        const QString child = toQString(DesignOf(step.child).name);
+        switch (step.kind) {
+        case NavigationStep::Kind::Command: {
+            const CommandPlace place = PlaceOf(step.action);
+            const QString item = toQString(place.name);
+            click(place.window ? toQString(DesignOf(*place.window).name) + QLatin1Char(':') + item : item);
+            return;
+        }
+        case NavigationStep::Kind::Close:
+            QVERIFY2(sub(child) != nullptr, qPrintable(child));
+            sub(child)->close();
+            break;
+        case NavigationStep::Kind::Activate:
+            press(QStringLiteral("activate:") + child);
+            break;
+        case NavigationStep::Kind::Minimize:
+            QVERIFY2(sub(child) != nullptr, qPrintable(child));
+            sub(child)->showMinimized();
+            break;
+        }
+        settle();
+    }
+    // Takes the case's steps in a shown frame, then compares the open children, front last, the
+    // last one being the active one, and the menu standing in the menu bar.
+    static void checkNavigation(const NavigationCase& c) {
         FrameDriver program;
         program.frame.show();
-        for (const QString& click : clicks) {
-            program.click(click);
+        for (const NavigationStep& step : c.steps) {
+            program.take(step);
         }
-        QCOMPARE(program.open(), open);
+        QStringList open;
+        for (const ChildKind kind : c.open) {
+            open << toQString(DesignOf(kind).name);
+        }
+        QStringList shown = program.open();
+        const auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+        QCOMPARE(sorted(shown), sorted(open));
+        // A minimized child's icon lies wherever the window system puts it: the order that shows
+        // is the others'.
+        const auto minimized = [&program](const QString& name) { return program.sub(name)->isMinimized(); };
+        shown.removeIf(minimized);
+        open.removeIf(minimized);
+        QCOMPARE(shown, open);
         QCOMPARE(program.frame.area()->activeSubWindow()->widget()->objectName(), open.last());
+        QStringList menu;
+        for (const MenuItem& item : (c.menuOwner ? DesignOf(*c.menuOwner) : FrameDesign()).menu) {
+            menu << toQString(item.caption);
+        }
+        QCOMPARE(program.menu(), menu);
     }
     // Switch n of the open board.
     [[nodiscard]] QPushButton* switchButton(int n) const {

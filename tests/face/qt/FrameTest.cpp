@@ -47,29 +47,17 @@ void FrameTest::frameHasItsDesign() {
     }
 }
 
+// Every step of the navigation table that a user can take here.
 void FrameTest::navigation_data() {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("open"); // front last
-    const QString welcome = "frmWelcome";
-    const QString board = "frmlights";
-    QTest::newRow("frame load opens welcome") << QStringList() << QStringList{welcome};
-    QTest::newRow("Start opens the board over welcome")
-        << QStringList{"mnuStart"} << QStringList{welcome, board};
-    QTest::newRow("Start twice: one board")
-        << QStringList{"mnuStart", "mnuStart"} << QStringList{welcome, board};
-    // The about window closes the welcome window as it loads.
-    QTest::newRow("About closes the board") << QStringList{"mnuStart", "mnuAbout"} << QStringList{"frmAbout"};
-    QTest::newRow("About with no board") << QStringList{"mnuAbout"} << QStringList{"frmAbout"};
-    QTest::newRow("Start after About")
-        << QStringList{"mnuStart", "mnuAbout", "mnuStart"} << QStringList{"frmAbout", board};
-    QTest::newRow("Help leaves the board")
-        << QStringList{"mnuStart", "mnuHelp"} << QStringList{welcome, board, "frmHelp1"};
+    QTest::addColumn<NavigationCase>("row");
+    for (const NavigationCase& row : UserNavigationCases()) {
+        QTest::newRow(row.name.c_str()) << row;
+    }
 }
 
 void FrameTest::navigation() {
-    QFETCH(QStringList, clicks);
-    QFETCH(QStringList, open);
-    FrameDriver::checkNavigation(clicks, open);
+    QFETCH(NavigationCase, row);
+    FrameDriver::checkNavigation(row);
 }
 
 void FrameTest::startTwiceKeepsTheBoardAndItsSwitches() {

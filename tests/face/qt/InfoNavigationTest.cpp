@@ -23,13 +23,10 @@ private slots:
     void initTestCase() { installFontSubstitutes(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void navigation_data();
-    void navigation();
     void helpMenuStandsInTheMenuBarWhileHelpIsActive();
     void helpExitKeepsTheBoardAsItWas();
     void helpClosedByTheWindowSystemIsLikeExit_data();
     void helpClosedByTheWindowSystemIsLikeExit();
-    void windowsWithoutACloseBoxStayOpen();
     void restoredHelpTakesItsDesignedPlace();
     void captionAndButtonsBelongToTheActiveChild();
     void aboutIsAFixedDialogBesideAMaximizedChild();
@@ -38,39 +35,6 @@ private slots:
     void linksInTheFrameReachTheShell_data();
     void linksInTheFrameReachTheShell();
 };
-
-void InfoNavigationTest::navigation_data() {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("open"); // front last
-    const QString welcome = "frmWelcome";
-    const QString board = "frmlights";
-    const QString help = "frmHelp1";
-    const QString about = "frmAbout";
-
-    QTest::newRow("Help opens help over the rest")
-        << QStringList{"mnuStart", "mnuHelp"} << QStringList{welcome, board, help};
-    QTest::newRow("Help twice: one help window")
-        << QStringList{"mnuHelp", "activate:frmWelcome", "mnuHelp"} << QStringList{help, welcome};
-    QTest::newRow("Exit in help closes only help")
-        << QStringList{"mnuStart", "mnuHelp", "frmHelp1:mnuExit"} << QStringList{welcome, board};
-    QTest::newRow("About closes board and welcome")
-        << QStringList{"mnuStart", "mnuAbout"} << QStringList{about};
-    QTest::newRow("About leaves help open")
-        << QStringList{"mnuHelp", "activate:frmWelcome", "mnuAbout"} << QStringList{help, about};
-    QTest::newRow("OK brings welcome back, board stays closed")
-        << QStringList{"mnuStart", "mnuAbout", "frmAbout:cmdOK"} << QStringList{welcome};
-    QTest::newRow("About again: one about, board closed again")
-        << QStringList{"mnuAbout", "mnuStart", "mnuAbout"} << QStringList{about};
-    QTest::newRow("Start after OK opens the board")
-        << QStringList{"mnuAbout", "frmAbout:cmdOK", "mnuStart"} << QStringList{welcome, board};
-}
-
-void InfoNavigationTest::navigation() {
-    QFETCH(QStringList, clicks);
-    QFETCH(QStringList, open);
-    // The board may be open behind the about window only when Start came after About.
-    FrameDriver::checkNavigation(clicks, open);
-}
 
 void InfoNavigationTest::helpMenuStandsInTheMenuBarWhileHelpIsActive() {
     FrameDriver program;
@@ -153,16 +117,6 @@ void InfoNavigationTest::helpClosedByTheWindowSystemIsLikeExit() {
     QCOMPARE(program.switchButton(5)->text(), QStringLiteral("On"));
     program.click("mnuHelp");
     QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights", "frmHelp1"}));
-}
-
-void InfoNavigationTest::windowsWithoutACloseBoxStayOpen() {
-    FrameDriver program;
-    program.frame.show();
-    program.click("mnuStart");
-    program.sub("frmlights")->close();
-    program.sub("frmWelcome")->close();
-    FrameDriver::settle();
-    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights"}));
 }
 
 void InfoNavigationTest::restoredHelpTakesItsDesignedPlace() {

@@ -1,146 +1,122 @@
 // SPDX-License-Identifier: MIT
 // The frame of the Windows face: the navigation through real MDI children, the
 // menu that a child brings into the menu bar, the close box, and Exit.
-#include <ostream>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/common/NavigationCases.h"
 #include "tests/face/win32/FaceFixture.h"
 
 namespace {
 
-enum class Step { Start, Help, About, Ok, HelpExit, HelpCloseBox, HelpMinimize, BoardCloseBox, BoardCtrlF4 };
-
-struct NavigationRow {
-    const char* name;
-    std::vector<Step> steps;
-    std::vector<ChildKind> open; // in the order of AllChildKinds
-    ChildKind active;
-    std::vector<std::string> menu;
-};
-
-std::ostream& operator<<(std::ostream& out, const NavigationRow& row) {
-    return out << row.name;
+std::vector<std::string> CaptionsOf(const std::vector<MenuItem>& menu) {
+    std::vector<std::string> captions;
+    for (const MenuItem& item : menu) {
+        captions.push_back(item.caption);
+    }
+    return captions;
 }
 
 const std::vector<std::string> FrameMenu{"Start", "Help", "About", "Exit"};
 const std::vector<std::string> HelpMenu{"Exit"};
 
-class NavigationTest : public FaceTest, public ::testing::WithParamInterface<NavigationRow> {
+class NavigationTest : public FaceTest, public ::testing::WithParamInterface<NavigationCase> {
 protected:
-    void Do(Step step) {
-        switch (step) {
-        case Step::Start:
-            Menu("mnuStart");
-            break;
-        case Step::Help:
-            Menu("mnuHelp");
-            break;
-        case Step::About:
-            Menu("mnuAbout");
-            break;
-        case Step::Ok:
-            Click(ChildKind::About, "cmdOK");
-            break;
-        case Step::HelpExit:
-            HelpExit();
-            break;
-        case Step::HelpCloseBox:
-            ::SendMessageW(frame->Child(ChildKind::Help), WM_SYSCOMMAND, SC_CLOSE, 0);
-            Pump();
-            break;
-        case Step::HelpMinimize:
-            ::SendMessageW(frame->Child(ChildKind::Help), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-            Pump();
-            break;
-        case Step::BoardCloseBox:
-            ::SendMessageW(frame->Child(ChildKind::Board), WM_CLOSE, 0, 0);
-            Pump();
-            break;
-        case Step::BoardCtrlF4:
-            // What TranslateMDISysAccel makes of Ctrl+F4 on the active child.
-            ::SendMessageW(Active(), WM_SYSCOMMAND, SC_CLOSE, 0);
-            Pump();
+    // The step as the window system delivers it.
+    void Take(const NavigationStep& step) {
+        HWND child = frame->Child(step.child);
+        switch (step.kind) {
+        case NavigationStep::Kind::Command: {
+            const CommandPlace place = PlaceOf(step.action);
+            if (!place.menuItem) {
+                Click(*place.window, place.name);
+            } else {
+                ::SendMessageW(frame->Handle(), WM_COMMAND,
+                               static_cast<WPARAM>(MenuCommandId(place.window, place.name)), 0);
+            }
             break;
         }
+        case NavigationStep::Kind::Close:
+            // What the close box, the control menu's Close and Ctrl+F4 send.
+            ASSERT_NE(child, nullptr);
+            ::SendMessageW(child, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case NavigationStep::Kind::Activate:
+            ASSERT_NE(child, nullptr);
+            ::SendMessageW(frame->Client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+            break;
+        case NavigationStep::Kind::Minimize:
+            ASSERT_NE(child, nullptr);
+            ::SendMessageW(child, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            break;
+        }
+        Pump();
+    }
+
+    // The open children in the client's stacking order, front last.
+    [[nodiscard]] std::vector<ChildKind> Stacked() const {
+        std::vector<ChildKind> stack;
+        for (HWND window = ::GetWindow(frame->Client(), GW_CHILD); window != nullptr;
+             window = ::GetWindow(window, GW_HWNDNEXT)) {
+            for (const ChildKind kind : AllChildKinds) {
+                if (frame->Child(kind) == window) {
+                    stack.insert(stack.begin(), kind);
+                }
+            }
+        }
+        return stack;
     }
 };
 
 TEST_P(NavigationTest, OpensClosesAndActivatesRealChildren) {
-    const NavigationRow& row = GetParam();
-    for (const Step step : row.steps) {
-        Do(step);
+    const NavigationCase& row = GetParam();
+    for (const NavigationStep& step : row.steps) {
+        Take(step);
     }
-    EXPECT_EQ(OpenKinds(), row.open);
-    ASSERT_NE(frame->Child(row.active), nullptr);
-    EXPECT_EQ(Active(), frame->Child(row.active));
-    EXPECT_EQ(MenuTexts(), row.menu);
+    std::vector<ChildKind> inOrder = row.open;
+    std::sort(inOrder.begin(), inOrder.end());
+    EXPECT_EQ(OpenKinds(), inOrder);
+    // A minimized child's icon lies wherever the window system puts it: the order that shows is
+    // the others'.
+    const auto minimized = [this](ChildKind kind) { return ::IsIconic(frame->Child(kind)) != 0; };
+    std::vector<ChildKind> shown = Stacked();
+    std::vector<ChildKind> expected = row.open;
+    shown.erase(std::remove_if(shown.begin(), shown.end(), minimized), shown.end());
+    expected.erase(std::remove_if(expected.begin(), expected.end(), minimized), expected.end());
+    EXPECT_EQ(shown, expected);
+    const ChildKind active = row.open.back();
+    ASSERT_NE(frame->Child(active), nullptr);
+    EXPECT_EQ(Active(), frame->Child(active));
+    EXPECT_EQ(MenuTexts(), CaptionsOf(row.menuOwner ? DesignOf(*row.menuOwner).menu : FrameDesign().menu));
     // The face and the rules agree on what is open.
-    EXPECT_EQ(frame->Rules().Active(), row.active);
+    EXPECT_EQ(frame->Rules().Active(), active);
     // The child in front has the keyboard.
     HWND focus = ::GetFocus();
-    EXPECT_TRUE(focus == frame->Child(row.active) || ::IsChild(frame->Child(row.active), focus) != 0);
-    EXPECT_FALSE(quitPosted);
+    EXPECT_TRUE(focus == frame->Child(active) || ::IsChild(frame->Child(active), focus) != 0);
+    EXPECT_EQ(quitPosted, EndsTheProgram(row));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, NavigationTest,
-    ::testing::Values(
-        NavigationRow{"Load", {}, {ChildKind::Welcome}, ChildKind::Welcome, FrameMenu},
-        NavigationRow{
-            "Start", {Step::Start}, {ChildKind::Welcome, ChildKind::Board}, ChildKind::Board, FrameMenu},
-        NavigationRow{"StartTwice",
-                      {Step::Start, Step::Start},
-                      {ChildKind::Welcome, ChildKind::Board},
-                      ChildKind::Board,
-                      FrameMenu},
-        NavigationRow{"StartHelp",
-                      {Step::Start, Step::Help},
-                      {ChildKind::Welcome, ChildKind::Board, ChildKind::Help},
-                      ChildKind::Help,
-                      HelpMenu},
-        NavigationRow{"HelpExitBringsTheBoardBack",
-                      {Step::Start, Step::Help, Step::HelpExit},
-                      {ChildKind::Welcome, ChildKind::Board},
-                      ChildKind::Board,
-                      FrameMenu},
-        NavigationRow{"HelpCloseBoxBringsTheBoardBack",
-                      {Step::Start, Step::Help, Step::HelpCloseBox},
-                      {ChildKind::Welcome, ChildKind::Board},
-                      ChildKind::Board,
-                      FrameMenu},
-        NavigationRow{"MinimizedHelpGivesWayToTheBoard",
-                      {Step::Start, Step::Help, Step::HelpMinimize},
-                      {ChildKind::Welcome, ChildKind::Board, ChildKind::Help},
-                      ChildKind::Board,
-                      FrameMenu},
-        NavigationRow{"BoardHasNoCloseBox",
-                      {Step::Start, Step::BoardCloseBox, Step::BoardCtrlF4},
-                      {ChildKind::Welcome, ChildKind::Board},
-                      ChildKind::Board,
-                      FrameMenu},
-        NavigationRow{"AboutClosesBoardAndWelcome",
-                      {Step::Start, Step::About},
-                      {ChildKind::About},
-                      ChildKind::About,
-                      FrameMenu},
-        NavigationRow{"AboutOverHelp",
-                      {Step::Help, Step::HelpCloseBox, Step::Help, Step::About},
-                      {ChildKind::Help, ChildKind::About},
-                      ChildKind::About,
-                      FrameMenu},
-        NavigationRow{"OkBringsWelcomeBack",
-                      {Step::Start, Step::About, Step::Ok},
-                      {ChildKind::Welcome},
-                      ChildKind::Welcome,
-                      FrameMenu},
-        NavigationRow{"AboutTwice",
-                      {Step::About, Step::Start, Step::About},
-                      {ChildKind::About},
-                      ChildKind::About,
-                      FrameMenu}),
-    [](const ::testing::TestParamInfo<NavigationRow>& info) { return std::string(info.param.name); });
+// Every step of the navigation table that a user can take here.
+INSTANTIATE_TEST_SUITE_P(Rows, NavigationTest, ::testing::ValuesIn(UserNavigationCases()),
+                         [](const ::testing::TestParamInfo<NavigationCase>& info) {
+                             return info.param.name;
+                         });
+
+// A child without a close box ignores the window system's request to close it, whether it
+// comes as the message itself or as Ctrl+F4 on the active child.
+TEST_F(FaceTest, ChildrenWithoutACloseBoxStayOpen) {
+    Menu("mnuStart");
+    ::SendMessageW(frame->Child(ChildKind::Board), WM_CLOSE, 0, 0);
+    ::SendMessageW(frame->Child(ChildKind::Welcome), WM_CLOSE, 0, 0);
+    Pump();
+    // What TranslateMDISysAccel makes of Ctrl+F4 on the active child.
+    ::SendMessageW(Active(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    Pump();
+    EXPECT_EQ(OpenKinds(), (std::vector<ChildKind>{ChildKind::Welcome, ChildKind::Board}));
+    EXPECT_EQ(Active(), frame->Child(ChildKind::Board));
+}
 
 TEST_F(FaceTest, FrameIsTheDesignedMdiFrame) {
     char caption[64] = {};

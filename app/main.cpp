@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
     QuitOnTerminate quitOnTerminate;
 
     SystemServices system;
-    QtMessageBox messages(title);
+    QtMessageBox messages(title, toQString(MessageBoxButtonText()));
     DesktopShell desktopShell;
     Services services{system.registry(), system.launcher(), system.files(), messages,
                       system.shell() != nullptr ? *system.shell() : desktopShell};

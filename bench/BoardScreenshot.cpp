@@ -16,6 +16,8 @@
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/MDIForm.h"
+#include "face/qt/QtText.h"
+#include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
 #include "platform/Services.h"
@@ -35,7 +37,7 @@ int main(int argc, char* argv[]) {
     }
     installFontSubstitutes();
     SystemServices system;
-    QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle));
+    QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle), toQString(MessageBoxButtonText()));
     DesktopShell desktopShell;
     Services services{system.registry(), system.launcher(), system.files(), messages, desktopShell};
 

@@ -96,6 +96,10 @@ std::string_view LinkActionDescription() {
     return Translate("Opens the address in the web browser");
 }
 
+std::string_view MessageBoxButtonText() {
+    return Translate("OK");
+}
+
 std::string_view AppInfo::Title() {
     return MakerInfo::ApplicationTitle;
 }

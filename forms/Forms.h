@@ -35,6 +35,8 @@ TwipsRect ContentArea(const WindowDesign& design);
 // "Opens the address in the web browser".
 std::string_view LinkActionName();
 std::string_view LinkActionDescription();
+// The one button of a message box: "OK", as the about window's.
+std::string_view MessageBoxButtonText();
 
 namespace AppInfo {
 std::string_view Title();

@@ -370,7 +370,10 @@ int main() {
         LinkActionName();
         LinkActionDescription();
     });
-    lister.Watch("system information", [] { Translate(SYSINFO_UNAVAILABLE); });
+    lister.Watch("system information", [] {
+        Translate(SYSINFO_UNAVAILABLE);
+        MessageBoxButtonText();
+    });
     lister.Watch("web page", [] {
         AppInfo::EndedText();
         AppInfo::StartAgainText();

@@ -10,10 +10,10 @@
 class QMessageBox;
 
 // The message box service on Qt: a modal box with only OK, titled with the
-// application title.
+// application title; its button says what it is given, in the learner's language.
 class QtMessageBox : public MessageBoxService {
 public:
-    explicit QtMessageBox(QString title);
+    QtMessageBox(QString title, QString okText);
 
     void ShowMessage(const std::string& text) override;
 
@@ -22,4 +22,5 @@ public:
 
 private:
     QString m_title;
+    QString m_okText;
 };

@@ -322,11 +322,16 @@ TEST(TranslatedDesignTest, CommandLineTexts) {
     EXPECT_EQ(AppInfo::TryHelpText(), "Try 'tavolin --help'.");
     EXPECT_EQ(AppInfo::UsageText().rfind("Usage: tavolin [--help] [--version]\n", 0), 0U);
     EXPECT_EQ(LinkActionDescription(), "Opens the address in the web browser");
+    EXPECT_EQ(LinkActionName(), "Jump");
+    EXPECT_EQ(MessageBoxButtonText(), "OK");
     const LanguageScope german("de");
     EXPECT_EQ(AppInfo::UsageText().rfind("Aufruf: tavolin [--help] [--version]\n", 0), 0U);
     EXPECT_EQ(AppInfo::UnexpectedArgumentText("--colour"), "unerwartetes Argument „--colour“");
     EXPECT_EQ(AppInfo::TryHelpText(), "Mehr erfahren Sie mit „tavolin --help“.");
     EXPECT_EQ(LinkActionDescription(), "Öffnet die Adresse im Webbrowser");
+    EXPECT_EQ(LinkActionName(), "Springen");
+    const LanguageScope turkish("tr");
+    EXPECT_EQ(MessageBoxButtonText(), "Tamam");
 }
 
 } // namespace

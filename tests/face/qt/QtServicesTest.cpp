@@ -62,12 +62,13 @@ void QtServicesTest::shellHandsOnTheExactAddress() {
 }
 
 void QtServicesTest::messageBoxHasOnlyOkAndTheTitle() {
-    const auto box = QtMessageBox(QStringLiteral("Tavolin"))
+    const auto box = QtMessageBox(QStringLiteral("Tavolin"), QStringLiteral("Aceptar"))
                          .MakeBox(QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(box->windowTitle(), QStringLiteral("Tavolin"));
     QCOMPARE(box->text(), QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QVERIFY(box->isHidden());
 }

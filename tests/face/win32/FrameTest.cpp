@@ -13,6 +13,7 @@ namespace {
 
 std::vector<std::string> CaptionsOf(const std::vector<MenuItem>& menu) {
     std::vector<std::string> captions;
+    captions.reserve(menu.size());
     for (const MenuItem& item : menu) {
         captions.push_back(item.caption);
     }

@@ -6,7 +6,10 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/Module1.h"
 #include "face/web/Page.h"
@@ -17,8 +20,8 @@
 
 namespace {
 
-// Where the page puts its copies of the lamp files.
-constexpr const char* LampFolder = "/site";
+// The lamp files stand beside the page.
+constexpr const char* LampFolder = ".";
 
 struct Program {
     Module1 board;
@@ -28,6 +31,12 @@ struct Program {
 std::unique_ptr<Program>& Running() {
     static std::unique_ptr<Program> program;
     return program;
+}
+
+// Where the page puts a lamp file's bytes before it hands them over.
+std::vector<unsigned char>& LampRoom() {
+    static std::vector<unsigned char> room;
+    return room;
 }
 
 bool IsChild(int window) {
@@ -66,6 +75,24 @@ EMSCRIPTEN_KEEPALIVE void tavolin_menu_activated(int index) {
 EMSCRIPTEN_KEEPALIVE void tavolin_child_activated(int window) {
     if (Running() && IsChild(window)) {
         Running()->frame.ChildActivated(static_cast<ChildKind>(window));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE unsigned char* tavolin_lamp_room(int size) {
+    LampRoom().assign(static_cast<std::size_t>(size > 0 ? size : 0), 0);
+    return LampRoom().data();
+}
+
+// size: how many bytes of the room the page filled, or less than 0 when there is no such file.
+EMSCRIPTEN_KEEPALIVE void tavolin_lamp_file(int lit, int size) {
+    std::optional<std::vector<unsigned char>> bytes;
+    if (size >= 0 && static_cast<std::size_t>(size) <= LampRoom().size()) {
+        LampRoom().resize(static_cast<std::size_t>(size));
+        bytes = std::move(LampRoom());
+    }
+    LampRoom() = {};
+    if (Running()) {
+        Running()->frame.LampFileFetched(lit != 0, std::move(bytes));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -73,48 +75,50 @@ std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
 
 // The file, with its first block read at once: a lamp picture is read whole by
 // one call, and only a large file costs more calls, one for each row wanted.
+// Bytes already in memory are read in place.
 class Source {
 public:
     explicit Source(const std::string& path)
-        : m_file(path) {
-        if (!m_file.IsOpen()) {
+        : m_file(std::in_place, path) {
+        if (!m_file->IsOpen()) {
             return;
         }
-        m_size = m_file.Size();
+        m_size = m_file->Size();
         m_head.resize(static_cast<std::size_t>(std::min<std::int64_t>(m_size, HeadSize)));
-        m_head.resize(m_file.ReadAt(0, m_head.data(), m_head.size()));
+        m_head.resize(m_file->ReadAt(0, m_head.data(), m_head.size()));
+        m_bytes = m_head;
     }
 
-    [[nodiscard]] const std::string& error() const { return m_file.Error(); }
-    [[nodiscard]] bool open() const { return m_file.IsOpen(); }
+    explicit Source(std::span<const unsigned char> bytes)
+        : m_bytes(bytes)
+        , m_size(static_cast<std::int64_t>(bytes.size())) {}
+
+    [[nodiscard]] const std::string& error() const { return m_file ? m_file->Error() : NoError; }
+    [[nodiscard]] bool open() const { return !m_file || m_file->IsOpen(); }
     [[nodiscard]] std::int64_t size() const { return m_size; }
 
     bool read(std::int64_t offset, std::size_t count, unsigned char* out) {
         if (offset < 0 || offset + static_cast<std::int64_t>(count) > m_size) {
             return false;
         }
-        if (offset + static_cast<std::int64_t>(count) <= static_cast<std::int64_t>(m_head.size())) {
-            std::copy_n(m_head.begin() + offset, count, out);
+        if (offset + static_cast<std::int64_t>(count) <= static_cast<std::int64_t>(m_bytes.size())) {
+            std::copy_n(m_bytes.begin() + offset, count, out);
             return true;
         }
-        return m_file.ReadAt(offset, out, count) == count;
+        return m_file && m_file->ReadAt(offset, out, count) == count;
     }
 
 private:
     static constexpr std::int64_t HeadSize = std::int64_t{64} * 1024;
+    static inline const std::string NoError;
 
-    RegularFile m_file;
+    std::optional<RegularFile> m_file;
     std::vector<unsigned char> m_head;
+    std::span<const unsigned char> m_bytes;
     std::int64_t m_size = 0;
 };
 
-} // namespace
-
-BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight) {
-    Source file(path);
-    if (!file.open()) {
-        return Fail(file.error());
-    }
+BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
     const std::int64_t fileSize = file.size();
 
     std::array<unsigned char, 14 + 124> header{};
@@ -232,4 +236,19 @@ BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight
     }
     result.ok = true;
     return result;
+}
+
+} // namespace
+
+BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight) {
+    Source file(path);
+    if (!file.open()) {
+        return Fail(file.error());
+    }
+    return ReadCorner(file, maxWidth, maxHeight);
+}
+
+BmpReadResult ReadBmpCorner(std::span<const unsigned char> bytes, int maxWidth, int maxHeight) {
+    Source file(bytes);
+    return ReadCorner(file, maxWidth, maxHeight);
 }

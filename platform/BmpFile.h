@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,5 @@ struct BmpReadResult {
 // top-down). A missing, truncated, compressed or otherwise unreadable file
 // gives ok == false and the reason; it never throws.
 BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight);
+// The same for a BMP file's bytes already in memory.
+BmpReadResult ReadBmpCorner(std::span<const unsigned char> bytes, int maxWidth, int maxHeight);

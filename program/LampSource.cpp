@@ -5,9 +5,14 @@
 
 #include "forms/Forms.h"
 
-LampSource::LampSource(std::string folder, Diagnostics diagnostics)
+LampSource::LampSource(std::string folder, Diagnostics diagnostics, From from)
     : m_folder(std::move(folder))
-    , m_diagnostics(std::move(diagnostics)) {}
+    , m_diagnostics(std::move(diagnostics))
+    , m_from(from) {}
+
+void LampSource::Keep(bool lit, std::optional<std::vector<unsigned char>> bytes) {
+    m_kept.at(lit ? 1 : 0) = std::move(bytes);
+}
 
 std::string LampSource::PathOf(bool lit) const {
 #ifdef _WIN32
@@ -20,7 +25,15 @@ std::string LampSource::PathOf(bool lit) const {
 
 BmpCorner LampSource::Read(bool lit, int maxWidth, int maxHeight) {
     const std::string path = PathOf(lit);
-    BmpReadResult read = ReadBmpCorner(path, maxWidth, maxHeight);
+    const std::optional<std::vector<unsigned char>>& kept = m_kept.at(lit ? 1 : 0);
+    BmpReadResult read;
+    if (m_from == From::Disk) {
+        read = ReadBmpCorner(path, maxWidth, maxHeight);
+    } else if (kept) {
+        read = ReadBmpCorner(*kept, maxWidth, maxHeight);
+    } else {
+        read.error = "there is no such file";
+    }
     if (read.ok) {
         return std::move(read.corner);
     }

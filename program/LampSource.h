@@ -3,7 +3,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/BmpFile.h"
 
@@ -16,8 +18,15 @@ class LampSource {
 public:
     using Diagnostics = std::function<void(const std::string& line)>;
 
+    // Where Read finds a file: on disk at every call, or in the bytes a face has handed over with
+    // Keep (a page reaches its files only over the network, which a flip must never wait for).
+    enum class From { Disk, Kept };
+
     // folder: in UTF-8, without a separator at its end.
-    LampSource(std::string folder, Diagnostics diagnostics);
+    LampSource(std::string folder, Diagnostics diagnostics, From from = From::Disk);
+
+    // The file's bytes as they are now, or none for a file that is not there.
+    void Keep(bool lit, std::optional<std::vector<unsigned char>> bytes);
 
     [[nodiscard]] std::string PathOf(bool lit) const;
     // At most maxWidth x maxHeight pixels of the lamp's picture.
@@ -28,5 +37,7 @@ public:
 private:
     std::string m_folder;
     Diagnostics m_diagnostics;
+    From m_from;
+    std::array<std::optional<std::vector<unsigned char>>, 2> m_kept;
     std::array<bool, 2> m_reported{};
 };

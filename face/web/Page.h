@@ -29,8 +29,9 @@ void tavolin_page_message(const char* title, const char* text, const char* ok);
 void tavolin_page_open_link(const char* address);
 // The frame goes; the page says that the program has ended and offers to start it again.
 void tavolin_page_end(const char* ended, const char* startAgain);
-// The page's copies of the lamp files, at these paths of the runtime's file system: fetched afresh.
-void tavolin_page_read_lamps(const char* litPath, const char* darkPath);
+// The lamp files, by their names beside the page, fetched afresh: each one's bytes come back through
+// tavolin_lamp_room and tavolin_lamp_file (app/main_web.cpp).
+void tavolin_page_read_lamps(const char* litFile, const char* darkFile);
 void tavolin_page_language(const char* code);
 void tavolin_page_log(const char* line);
 // The extent of text in that font, in CSS pixels, wrapped at wrapWidth when it is not 0.

@@ -107,7 +107,8 @@ WebFrame::WebFrame(Module1& module, std::string folder)
     : m_module(module)
     , m_folder(std::move(folder))
     , m_services{m_system.registry(), m_system.launcher(), m_system.files(), m_messages, m_shell}
-    , m_lamps(m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); }) {
+    , m_lamps(m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); },
+              LampSource::From::Kept) {
     const WindowDesign& board = DesignOf(ChildKind::Board);
     for (std::size_t i = 0; i < board.controls.size(); ++i) {
         m_boardIndex.emplace(board.controls.at(i).name, static_cast<int>(i));
@@ -147,6 +148,10 @@ void WebFrame::ChildActivated(ChildKind kind) {
     if (!m_ended && m_rules.IsOpen(kind)) {
         m_rules.ActivatedByUser(kind);
     }
+}
+
+void WebFrame::LampFileFetched(bool lit, std::optional<std::vector<unsigned char>> bytes) {
+    m_lamps.Keep(lit, std::move(bytes));
 }
 
 void WebFrame::OpenChild(ChildKind kind) {
@@ -206,8 +211,9 @@ void WebFrame::OpenChild(ChildKind kind) {
     }
     tavolin_page_shown(window);
     if (kind == ChildKind::Board) {
-        // The page fetches its lamp files afresh as the board opens; a flip reads the copies it keeps.
-        tavolin_page_read_lamps(m_lamps.PathOf(true).c_str(), m_lamps.PathOf(false).c_str());
+        // The page fetches the lamp files afresh as the board opens; a flip reads the bytes kept.
+        tavolin_page_read_lamps(std::string(BoardForm::LampFileName(true)).c_str(),
+                                std::string(BoardForm::LampFileName(false)).c_str());
         ControlSurface& surface = *this;
         m_presenter = std::make_unique<BoardPresenter>(surface, m_lamps);
         m_module.SetView(this);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/BoardView.h"
 #include "face/web/PageServices.h"
@@ -27,10 +28,10 @@ class Module1;
 // them, and passes back which control or menu item the user activated, whose command the
 // CommandDispatcher runs. While the board window is open, WebFrame is the board module's view through
 // BoardPresenter, and its ControlSurface is the board window's elements. The lamp files are read from
-// the runtime's file system, where the page puts its copies of them.
+// the bytes the page fetched when the board opened, so that a flip waits for nothing.
 class WebFrame final : private FrameFace, private BoardView, private ControlSurface {
 public:
-    // folder: where the page puts its lamp files.
+    // folder: where the lamp files stand, as the page's diagnostics name them.
     WebFrame(Module1& module, std::string folder);
     ~WebFrame() override;
     WebFrame(const WebFrame&) = delete;
@@ -46,6 +47,8 @@ public:
     void MenuActivated(std::size_t index);
     // The user brought an open child to the front.
     void ChildActivated(ChildKind kind);
+    // The page has fetched a lamp file: its bytes, or none when there is no such file.
+    void LampFileFetched(bool lit, std::optional<std::vector<unsigned char>> bytes);
 
 private:
     void OpenChild(ChildKind kind) override;

@@ -43,8 +43,8 @@ mergeInto(LibraryManager.library, {
   tavolin_page_end: function (ended, startAgain) {
     Module.face.end(UTF8ToString(ended), UTF8ToString(startAgain));
   },
-  tavolin_page_read_lamps: function (litPath, darkPath) {
-    Module.face.readLamps([UTF8ToString(litPath), UTF8ToString(darkPath)]);
+  tavolin_page_read_lamps: function (litFile, darkFile) {
+    Module.face.readLamps([UTF8ToString(litFile), UTF8ToString(darkFile)]);
   },
   tavolin_page_language: function (code) { Module.face.language(UTF8ToString(code)); },
   tavolin_page_log: function (line) { console.warn(UTF8ToString(line)); },

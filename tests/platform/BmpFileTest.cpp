@@ -58,6 +58,23 @@ TEST_P(BmpLayoutTest, ReadsTheTopLeftCornerTheRightWayUp) {
     EXPECT_EQ(At(whole.corner, 6, 4), Pattern(6, 4));
 }
 
+// The page keeps its lamp files' bytes: they read as the file on disk does.
+TEST_P(BmpLayoutTest, BytesInMemoryReadAsTheirFile) {
+    const Layout layout = GetParam();
+    const std::string bytes = MakeBmp(7, 5, layout.bits, layout.topDown, Pattern);
+    TempFolder folder;
+    const auto path = folder.write("lamp.bmp", bytes);
+    const std::vector<unsigned char> kept(bytes.begin(), bytes.end());
+    for (const int side : {3, 25}) {
+        const BmpReadResult file = ReadBmpCorner(path.string(), side, side);
+        const BmpReadResult memory = ReadBmpCorner(kept, side, side);
+        ASSERT_TRUE(memory.ok) << memory.error;
+        EXPECT_EQ(memory.corner.width, file.corner.width);
+        EXPECT_EQ(memory.corner.height, file.corner.height);
+        EXPECT_EQ(memory.corner.pixels, file.corner.pixels);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bmp, BmpLayoutTest,
                          ::testing::Values(Layout{24, false}, Layout{24, true}, Layout{32, false}));
 
@@ -109,6 +126,11 @@ TEST_P(BmpBadFileTest, SaysWhyAndReadsNothing) {
     EXPECT_FALSE(read.ok);
     EXPECT_FALSE(read.error.empty());
     EXPECT_TRUE(read.corner.pixels.empty());
+    const std::vector<unsigned char> kept(GetParam().bytes.begin(), GetParam().bytes.end());
+    const BmpReadResult memory = ReadBmpCorner(kept, 25, 25);
+    EXPECT_FALSE(memory.ok);
+    EXPECT_FALSE(memory.error.empty());
+    EXPECT_TRUE(memory.corner.pixels.empty());
 }
 
 const std::string Good = MakeBmp(4, 4, 24, false, Pattern);

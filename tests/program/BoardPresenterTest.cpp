@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "board/Module1.h"
 #include "program/BoardPresenter.h"
 #include "program/LampSource.h"
+#include "tests/common/BmpWriter.h"
 #include "tests/common/CommandHarness.h"
 #include "tests/common/LanguageScope.h"
 
@@ -164,6 +167,30 @@ TEST(LampSourceTest, AnUnreadableFileGivesTheBuiltInPictureAndOneReport) {
     EXPECT_NE(diagnostics.front().find((folder / "red.bmp").string()), std::string::npos);
     EXPECT_NE(diagnostics.back().find("black.bmp"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+// A page keeps the bytes it fetched: a lamp reads them, not the disk, and one with none kept, or
+// broken ones, shows the built-in picture with one report.
+TEST(LampSourceTest, KeptBytesStandForTheFile) {
+    std::vector<std::string> diagnostics;
+    LampSource lamps(TAVOLIN_ASSETS, [&diagnostics](const std::string& line) { diagnostics.push_back(line); },
+                     LampSource::From::Kept);
+    EXPECT_EQ(lamps.Read(true, 25, 25).pixels, LampSource::BuiltIn(true, 25, 25).pixels);
+    ASSERT_EQ(diagnostics.size(), 1U);
+    EXPECT_NE(diagnostics.front().find("red.bmp"), std::string::npos);
+
+    const std::string green = SolidBmp(30, 30, 0x00C000U);
+    lamps.Keep(true, std::vector<unsigned char>(green.begin(), green.end()));
+    const BmpCorner lit = lamps.Read(true, 25, 25);
+    EXPECT_EQ(lit.width, 25);
+    EXPECT_EQ(lit.pixels, std::vector<std::uint32_t>(625, 0xFF00C000U));
+
+    const std::string broken = "BMnot really";
+    lamps.Keep(false, std::vector<unsigned char>(broken.begin(), broken.end()));
+    EXPECT_EQ(lamps.Read(false, 25, 25).pixels, LampSource::BuiltIn(false, 25, 25).pixels);
+    lamps.Keep(true, std::nullopt);
+    EXPECT_EQ(lamps.Read(true, 25, 25).pixels, LampSource::BuiltIn(true, 25, 25).pixels);
+    EXPECT_EQ(diagnostics.size(), 2U);
 }
 
 } // namespace

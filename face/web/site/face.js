@@ -18,7 +18,7 @@
   const windows = new Map(); // window number -> { element, content, controls, style, lastFocus }
   let stack = []; // open window numbers, the one in front last
   let menuItems = [];
-  let lampPaths = null; // where the board's lamp files go, once it has asked for them
+  let lampFiles = null; // the board's lamp files, once it has asked for them
 
   const page = {
     frame: () => document.getElementById('frame'),
@@ -390,23 +390,24 @@
       again.focus();
     },
 
-    readLamps(paths) {
-      lampPaths = paths;
-      for (const path of paths) {
-        const file = path.slice(path.lastIndexOf('/') + 1);
-        const folder = path.slice(0, path.lastIndexOf('/'));
+    // files: the lit lamp's and the dark one's, whose bytes the program keeps for its flips.
+    readLamps(files) {
+      lampFiles = files;
+      files.forEach((file, i) => {
         fetch(file, { cache: 'no-cache' })
           .then((response) => (response.ok ? response.arrayBuffer() : null))
           .catch(() => null)
           .then((bytes) => {
-            try { FS.mkdir(folder); } catch (e) { /* it is there already */ }
-            if (bytes) {
-              FS.writeFile(path, new Uint8Array(bytes));
-            } else {
-              try { FS.unlink(path); } catch (e) { /* there was none */ }
+            const lit = i === 0 ? 1 : 0;
+            if (!bytes) {
+              Module._tavolin_lamp_file(lit, -1);
+              return;
             }
+            const room = Module._tavolin_lamp_room(bytes.byteLength);
+            HEAPU8.set(new Uint8Array(bytes), room);
+            Module._tavolin_lamp_file(lit, bytes.byteLength);
           });
-      }
+      });
     },
 
     language(code) {
@@ -495,7 +496,7 @@
     });
     // A lamp file the page has changed is read again when the learner comes back to it.
     document.addEventListener('visibilitychange', () => {
-      if (document.visibilityState === 'visible' && lampPaths) face.readLamps(lampPaths);
+      if (document.visibilityState === 'visible' && lampFiles) face.readLamps(lampFiles);
     });
   });
 

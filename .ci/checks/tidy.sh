@@ -54,7 +54,7 @@ headers="^$(printf '%s' "$root" | sed 's/[.[\*^$()+?{|]/\\&/g')/(board|forms|fac
 status=0
 checked=0
 # The page has one thread and no thread-safe statics to want: a static built at first use is sound.
-web_args=(-checks=-bugprone-dynamic-static-initializers -extra-arg=--target=wasm32-unknown-emscripten -extra-arg=-fexceptions
+web_args=(-checks=-bugprone-dynamic-static-initializers -extra-arg=--target=wasm32-unknown-emscripten -extra-arg=-fwasm-exceptions
     -extra-arg=--sysroot=/usr/share/emscripten/cache/sysroot
     -extra-arg=-isystem/usr/share/emscripten/cache/sysroot/include/compat -extra-arg=-D__EMSCRIPTEN__)
 for part in linux windows web; do

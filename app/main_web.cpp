@@ -72,6 +72,12 @@ EMSCRIPTEN_KEEPALIVE void tavolin_menu_activated(int index) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void tavolin_close_box(int window) {
+    if (Running() && IsChild(window)) {
+        Running()->frame.CloseBoxActivated(static_cast<ChildKind>(window));
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void tavolin_child_activated(int window) {
     if (Running() && IsChild(window)) {
         Running()->frame.ChildActivated(static_cast<ChildKind>(window));

@@ -100,6 +100,10 @@ std::string_view MessageBoxButtonText() {
     return Translate("OK");
 }
 
+std::string_view CloseBoxName() {
+    return Translate("Close");
+}
+
 std::string_view AppInfo::Title() {
     return MakerInfo::ApplicationTitle;
 }

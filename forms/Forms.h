@@ -37,6 +37,9 @@ std::string_view LinkActionName();
 std::string_view LinkActionDescription();
 // The one button of a message box: "OK", as the about window's.
 std::string_view MessageBoxButtonText();
+// The name of the close box of a child that has a control box, for a face that draws that box itself
+// (the page): "Close".
+std::string_view CloseBoxName();
 
 namespace AppInfo {
 std::string_view Title();

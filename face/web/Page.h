@@ -7,9 +7,12 @@
 // named by their ChildKind's number and controls by their index in the window's design; sizes are
 // in CSS pixels; a colour is 0xRRGGBB, or one of the Colour* values below.
 extern "C" {
+// closeBox: the name of the child's close box, empty for a child without one; its click comes back
+// through tavolin_close_box (app/main_web.cpp).
 void tavolin_page_open(int window, const char* name, const char* caption, int style, int left, int top,
                        int width, int height, int contentWidth, int contentHeight, int background,
-                       int textColour, const char* fontFace, double fontPixels, int fontFlags);
+                       int textColour, const char* fontFace, double fontPixels, int fontFlags,
+                       const char* closeBox);
 void tavolin_page_control(int window, int index, int kind, const char* name, const char* text, int left,
                           int top, int width, int height, const char* fontFace, double fontPixels,
                           int fontFlags, int textColour, int background, int alignment, int tabStop,

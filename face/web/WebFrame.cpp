@@ -144,6 +144,12 @@ void WebFrame::MenuActivated(std::size_t index) {
     m_commands.Run(design.menu.at(index).command);
 }
 
+void WebFrame::CloseBoxActivated(ChildKind kind) {
+    if (!m_ended && m_rules.IsOpen(kind)) {
+        m_rules.CloseByUser(kind);
+    }
+}
+
 void WebFrame::ChildActivated(ChildKind kind) {
     if (!m_ended && m_rules.IsOpen(kind)) {
         m_rules.ActivatedByUser(kind);
@@ -162,7 +168,8 @@ void WebFrame::OpenChild(ChildKind kind) {
                       layout.placement.left, layout.placement.top, layout.placement.width,
                       layout.placement.height, layout.scrollExtent.width, layout.scrollExtent.height,
                       PageColourOf(design.background), PageColourOf(design.textColour),
-                      std::string(design.font.face).c_str(), PixelsOf(design.font), FlagsOf(design.font));
+                      std::string(design.font.face).c_str(), PixelsOf(design.font), FlagsOf(design.font),
+                      FrameRules::UserCanClose(kind) ? std::string(CloseBoxName()).c_str() : "");
     // Tab goes through the controls in the design's tab order, which is their order in the page.
     std::vector<std::size_t> order;
     for (const Control* stop : design.TabOrder()) {

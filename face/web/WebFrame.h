@@ -45,6 +45,8 @@ public:
     void ControlActivated(ChildKind kind, std::size_t index);
     // The user activated item index of the menu that stands in the menu bar.
     void MenuActivated(std::size_t index);
+    // The user clicked an open child's close box.
+    void CloseBoxActivated(ChildKind kind);
     // The user brought an open child to the front.
     void ChildActivated(ChildKind kind);
     // The page has fetched a lamp file: its bytes, or none when there is no such file.

@@ -3,10 +3,10 @@
 // the renderer that site/face.js gives the module as Module.face.
 mergeInto(LibraryManager.library, {
   tavolin_page_open: function (window, name, caption, style, left, top, width, height, contentWidth,
-    contentHeight, background, textColour, fontFace, fontPixels, fontFlags) {
+    contentHeight, background, textColour, fontFace, fontPixels, fontFlags, closeBox) {
     Module.face.open(window, UTF8ToString(name), UTF8ToString(caption), style, left, top, width, height,
       contentWidth, contentHeight, background, textColour,
-      { face: UTF8ToString(fontFace), pixels: fontPixels, flags: fontFlags });
+      { face: UTF8ToString(fontFace), pixels: fontPixels, flags: fontFlags }, UTF8ToString(closeBox));
   },
   tavolin_page_control: function (window, index, kind, name, text, left, top, width, height, fontFace,
     fontPixels, fontFlags, textColour, background, alignment, tabStop, accessibleName, description, toolTip,

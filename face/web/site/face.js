@@ -23,6 +23,7 @@
   const page = {
     frame: () => document.getElementById('frame'),
     menubar: () => document.getElementById('menubar'),
+    closeBox: () => document.getElementById('close-box'),
     client: () => document.getElementById('client'),
     status: () => document.getElementById('status'),
     ended: () => document.getElementById('ended')
@@ -147,6 +148,8 @@
 
   // Children under a maximized one cannot be seen: they leave the page's tab order and its
   // accessibility tree until they come to the front again.
+  // The child in front that has a close box shows it at the end of the menu bar, where a desktop
+  // frame puts a maximized child's.
   function restack() {
     let covered = false;
     for (let i = stack.length - 1; i >= 0; --i) {
@@ -155,6 +158,14 @@
       w.element.hidden = covered;
       w.element.classList.toggle('active', i === stack.length - 1);
       if (w.style !== Style.FixedDialog) covered = true;
+    }
+    const front = stack.length > 0 ? windows.get(stack[stack.length - 1]) : null;
+    const box = page.closeBox();
+    box.hidden = !(front && front.closeBox);
+    if (front && front.closeBox) {
+      box.setAttribute('aria-label', front.closeBox);
+      box.title = front.closeBox;
+      box.dataset.window = String(stack[stack.length - 1]);
     }
   }
 
@@ -185,7 +196,7 @@
 
   const face = {
     open(window, name, caption, style, left, top, width, height, contentWidth, contentHeight, background,
-         textColour, font) {
+         textColour, font, closeBox) {
       const element = document.createElement('section');
       element.className = 'child style-' + style;
       element.id = name;
@@ -208,7 +219,7 @@
       content.style.width = (style === Style.FixedDialog ? width : contentWidth) + 'px';
       content.style.height = (style === Style.FixedDialog ? height : contentHeight) + 'px';
       element.append(content);
-      const w = { element, content, controls: new Map(), style, lastFocus: null, firstStop: null };
+      const w = { element, content, controls: new Map(), style, lastFocus: null, firstStop: null, closeBox };
       element.addEventListener('keydown', (event) => onWindowKey(window, w, event));
       element.addEventListener('focusin', (event) => { w.lastFocus = event.target; });
       element.addEventListener('pointerdown', () => {
@@ -380,6 +391,7 @@
 
     end(endedText, startAgainText) {
       for (const n of [...stack]) face.close(n);
+      page.closeBox().hidden = true;
       page.menubar().textContent = '';
       menuItems = [];
       page.frame().hidden = true;
@@ -475,6 +487,9 @@
     altAlone = false;
   });
   document.addEventListener('DOMContentLoaded', () => {
+    page.closeBox().addEventListener('click', (event) => {
+      Module._tavolin_close_box(Number(event.currentTarget.dataset.window));
+    });
     page.menubar().addEventListener('keydown', (event) => {
       const at = menuItems.indexOf(document.activeElement);
       if (at < 0) return;

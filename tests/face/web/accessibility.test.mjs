@@ -52,6 +52,8 @@ describe('accessibility', () => {
         const heard = await page.getByRole('status').textContent();
         assert.equal(heard.startsWith('Switch'), language.lang === 'en', `heard in ${language.lang}: ${heard}`);
         await items.nth(1).click();
+        assert.equal(await page.locator('#close-box').getAttribute('aria-label'),
+          language.lang === 'de' ? 'Schließen' : 'Close');
         found.help = await violations(page, session);
         await page.getByRole('menubar').getByRole('menuitem').nth(0).click();
         await items.nth(2).click();

@@ -77,6 +77,23 @@ describe('frame', () => {
     assert.equal(await page.locator('#frmlights [data-name="Label8"]').textContent(), ' 0000000000');
   });
 
+  test('the help window\'s close box closes it as its Exit does; no other window has one', async () => {
+    const { page } = session;
+    const closeBox = page.getByRole('button', { name: 'Close', exact: true });
+    assert.equal(await closeBox.count(), 0, 'the welcome window has none');
+    await openBoard(page);
+    assert.equal(await closeBox.count(), 0, 'nor the board');
+    await child(page, Board).getByRole('button', { name: /^Switch 3, / }).click();
+    await menu(page, 'Help').click();
+    await closeBox.click();
+    assert.deepEqual(await openChildren(page), [Welcome, Board]);
+    assert.deepEqual(await menuCaptions(page), ['Start', 'Help', 'About', 'Exit']);
+    assert.equal(await closeBox.count(), 0);
+    assert.equal(await page.locator('#frmlights [data-name="Label8"]').textContent(), ' 4');
+    await menu(page, 'About').click();
+    assert.equal(await closeBox.count(), 0, 'nor the about window');
+  });
+
   test('the keyboard alone: Tab from switch 1, Space and Enter, F10 and the arrows in the menu', async () => {
     const { page } = session;
     await openBoard(page);

@@ -111,8 +111,9 @@ const std::map<std::string_view, std::string_view>& Notes() {
          "What a screen reader calls the one action of a web link, the one that opens it: a short verb, as "
          "your language's screen readers name following a link."},
         {"Opens the address in the web browser", "What a screen reader says a web link does when activated."},
-        {"Close", "The web page's close box of the help window, as a screen reader names it and its tool tip "
-                  "shows it: the button that closes the window, as the close box of a desktop window is named."},
+        {"Close",
+         "The web page's close box of the help window, as a screen reader names it and its tool tip "
+         "shows it: the button that closes the window, as the close box of a desktop window is named."},
         {SYSINFO_UNAVAILABLE, "Message box when the system's information tool cannot be found or started."},
     };
     return notes;

@@ -107,8 +107,8 @@ WebFrame::WebFrame(Module1& module, std::string folder)
     : m_module(module)
     , m_folder(std::move(folder))
     , m_services{m_system.registry(), m_system.launcher(), m_system.files(), m_messages, m_shell}
-    , m_lamps(m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); },
-              LampSource::From::Kept) {
+    , m_lamps(
+          m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); }, LampSource::From::Kept) {
     const WindowDesign& board = DesignOf(ChildKind::Board);
     for (std::size_t i = 0; i < board.controls.size(); ++i) {
         m_boardIndex.emplace(board.controls.at(i).name, static_cast<int>(i));

@@ -173,8 +173,9 @@ TEST(LampSourceTest, AnUnreadableFileGivesTheBuiltInPictureAndOneReport) {
 // broken ones, shows the built-in picture with one report.
 TEST(LampSourceTest, KeptBytesStandForTheFile) {
     std::vector<std::string> diagnostics;
-    LampSource lamps(TAVOLIN_ASSETS, [&diagnostics](const std::string& line) { diagnostics.push_back(line); },
-                     LampSource::From::Kept);
+    LampSource lamps(
+        TAVOLIN_ASSETS, [&diagnostics](const std::string& line) { diagnostics.push_back(line); },
+        LampSource::From::Kept);
     EXPECT_EQ(lamps.Read(true, 25, 25).pixels, LampSource::BuiltIn(true, 25, 25).pixels);
     ASSERT_EQ(diagnostics.size(), 1U);
     EXPECT_NE(diagnostics.front().find("red.bmp"), std::string::npos);

@@ -70,24 +70,6 @@ const WindowDesign& DesignOf(ChildKind kind, std::string_view language) {
     return designs.at(static_cast<std::size_t>(kind));
 }
 
-TwipsRect ContentArea(const WindowDesign& design) {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool first = true;
-    for (const Control& control : design.controls) {
-        const TwipsRect& r = control.rect;
-        const int height = control.kind == ControlKind::Line ? std::max(r.height, 15) : r.height;
-        left = first ? r.left : std::min(left, r.left);
-        top = first ? r.top : std::min(top, r.top);
-        right = std::max(right, r.left + r.width);
-        bottom = std::max(bottom, r.top + height);
-        first = false;
-    }
-    return {0, 0, right + left, bottom + top};
-}
-
 std::string_view LinkActionName() {
     return Translate("Jump");
 }

@@ -27,10 +27,6 @@ const WindowDesign& FrameDesign(std::string_view language);
 // A child window's design.
 const WindowDesign& DesignOf(ChildKind kind);
 const WindowDesign& DesignOf(ChildKind kind, std::string_view language);
-// The room a window's controls need: their bounding box with the same margin
-// right and below as left and above. A frame no smaller than this shows a
-// whole window.
-TwipsRect ContentArea(const WindowDesign& design);
 // What a screen reader calls a link's one action, "Jump", and what it says that action does:
 // "Opens the address in the web browser".
 std::string_view LinkActionName();

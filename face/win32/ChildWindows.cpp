@@ -199,12 +199,11 @@ bool ChildWindow::Create(HWND__* client, DisplayScale scale) {
     m_scale = scale;
     const WindowDesign& design = DesignOf(m_kind);
     const bool fixed = design.style == WindowStyle::FixedDialog;
+    const PixelRect placement = PlacementOf(design, scale);
     ::CreateMDIWindowW(ClassNameOf(m_kind), Widen(design.caption).c_str(), StyleOf(design.style) | WS_VISIBLE,
-                       fixed ? scale.Pixels(design.placement.left) : CW_USEDEFAULT,
-                       fixed ? scale.Pixels(design.placement.top) : CW_USEDEFAULT,
-                       fixed ? scale.Pixels(design.placement.width) : CW_USEDEFAULT,
-                       fixed ? scale.Pixels(design.placement.height) : CW_USEDEFAULT, client,
-                       ::GetModuleHandleW(nullptr),
+                       fixed ? placement.left : CW_USEDEFAULT, fixed ? placement.top : CW_USEDEFAULT,
+                       fixed ? placement.width : CW_USEDEFAULT, fixed ? placement.height : CW_USEDEFAULT,
+                       client, ::GetModuleHandleW(nullptr),
                        reinterpret_cast<LPARAM>(static_cast<WindowObject*>(this)));
     if (m_window != nullptr) {
         FitDialog();
@@ -235,9 +234,9 @@ void ChildWindow::ScaleChanged() {}
 // A dialog-like window is as large as designed, and larger by the room its texts take.
 void ChildWindow::FitDialog() {
     if (DesignOf(m_kind).style == WindowStyle::FixedDialog) {
-        const TwipsRect& placement = m_built->Placement();
-        ::SetWindowPos(m_window, nullptr, 0, 0, m_scale.Pixels(placement.width),
-                       m_scale.Pixels(placement.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const PixelRect& placement = m_built->Placement();
+        ::SetWindowPos(m_window, nullptr, 0, 0, placement.width, placement.height,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -272,8 +271,7 @@ void ChildWindow::ShowFocus() {
     if (m_window == nullptr || focus == nullptr || ::GetParent(focus) != m_window) {
         return;
     }
-    // Room kept beside a control scrolled into view, so that its neighbours show too.
-    const int margin = m_scale.Scale(8);
+    const int margin = m_built->FocusMargin();
     RECT area{};
     ::GetClientRect(m_window, &area);
     RECT control{};

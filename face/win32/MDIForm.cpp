@@ -63,11 +63,11 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
     const DisplayScale scale = Scale();
     // The frame opens maximized, and is made so: the child its load opens is laid out once, at the
     // size it is shown in, not at the restored size first and again when maximized.
-    m_frame =
-        ::CreateWindowExW(0, FrameClass, Widen(design.caption).c_str(),
-                          WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE, CW_USEDEFAULT, CW_USEDEFAULT,
-                          scale.Pixels(design.placement.width), scale.Pixels(design.placement.height),
-                          nullptr, m_frameMenu.get(), instance, static_cast<WindowObject*>(this));
+    const PixelRect placement = PlacementOf(design, scale);
+    m_frame = ::CreateWindowExW(0, FrameClass, Widen(design.caption).c_str(),
+                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE, CW_USEDEFAULT,
+                                CW_USEDEFAULT, placement.width, placement.height, nullptr, m_frameMenu.get(),
+                                instance, static_cast<WindowObject*>(this));
     m_dpi = DpiOf(m_frame);
     CLIENTCREATESTRUCT client{};
     client.idFirstChild = 50000;
@@ -173,6 +173,7 @@ void MDIForm::SetZoom(Zoom zoom) {
     for (const auto& child : m_children) {
         if (child) {
             child->SetScale(Scale());
+            KeepRoomFor(*child);
         }
     }
 }
@@ -183,11 +184,13 @@ void MDIForm::SetDpi(int dpi) {
 }
 
 std::pair<int, int> MDIForm::MinimumSize() const {
-    const TwipsRect content = ContentArea(DesignOf(ChildKind::Board));
-    const DisplayScale scale{m_dpi, Zoom()};
+    const PixelSize room =
+        m_boardRoom && m_boardRoom->first == m_dpi
+            ? m_boardRoom->second
+            : LayOut(DesignOf(ChildKind::Board), {m_dpi, Zoom()}, {}).frameMinimum.value_or(PixelSize{});
     // The board's room inside the client area's sunken edge, the menu bar and the frame's edges.
-    RECT outer{0, 0, scale.Pixels(content.width) + (2 * ::GetSystemMetrics(SM_CXEDGE)),
-               scale.Pixels(content.height) + (2 * ::GetSystemMetrics(SM_CYEDGE))};
+    RECT outer{0, 0, room.width + (2 * ::GetSystemMetrics(SM_CXEDGE)),
+               room.height + (2 * ::GetSystemMetrics(SM_CYEDGE))};
     ::AdjustWindowRectEx(&outer, static_cast<DWORD>(::GetWindowLongPtrW(m_frame, GWL_STYLE)), TRUE,
                          static_cast<DWORD>(::GetWindowLongPtrW(m_frame, GWL_EXSTYLE)));
     MONITORINFO screen{};
@@ -216,6 +219,13 @@ void MDIForm::OpenChild(ChildKind kind) {
     }
     child->Load();
     child->FocusControl();
+    KeepRoomFor(*child);
+}
+
+void MDIForm::KeepRoomFor(const ChildWindow& child) {
+    if (const std::optional<PixelSize>& room = child.Built().FrameMinimum()) {
+        m_boardRoom = {m_dpi, *room};
+    }
 }
 
 void MDIForm::CloseChild(ChildKind kind) {

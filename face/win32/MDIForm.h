@@ -26,6 +26,7 @@
 #include "face/win32/Handles.h"
 #include "face/win32/WindowClass.h"
 #include "forms/FrameRules.h"
+#include "forms/Layout.h"
 #include "forms/Zoom.h"
 #include "program/CommandDispatcher.h"
 
@@ -94,6 +95,8 @@ private:
     // The zoom keys and Ctrl with the wheel; true when the message was one.
     bool TranslateZoom(const tagMSG& message);
     void SetDpi(int dpi);
+    // Takes the room a child's layout asks of the frame, if it asks any.
+    void KeepRoomFor(const ChildWindow& child);
     // While a menu of the frame is tracked, the window system's menu loop holds on to the menu bar
     // and the open menu: what would open, close or bring forward a child or change the menu bar
     // then waits. The menu is ended and the message delivered again once its loop has ended.
@@ -116,6 +119,9 @@ private:
     std::array<OwnedMenu, AllChildKinds.size()> m_childMenus;
     std::array<std::unique_ptr<ChildWindow>, AllChildKinds.size()> m_children;
     int m_dpi = 96;
+    // The room the board's own layout asks of the frame, and at which DPI; until the board is laid
+    // out at the frame's DPI, the room its design takes, which needs no fonts made at start-up.
+    std::optional<std::pair<int, PixelSize>> m_boardRoom;
     Zoom m_zoom;
     WheelSteps m_wheel;
     bool m_menuTracked = false;

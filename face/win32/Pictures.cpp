@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "face/win32/Resources.h"
+#include "program/LampSource.h"
 
 // The corner of a bitmap, read back through GetDIBits as 32-bit pixels, top row first.
 BmpCorner CornerOf(HBITMAP bitmap, int maxWidth, int maxHeight) {
@@ -66,6 +67,21 @@ BmpCorner ScaledCorner(const BmpCorner& corner, int width, int height) {
 OwnedBitmap LoadLogo() {
     return OwnedBitmap(static_cast<HBITMAP>(::LoadImageW(
         ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_LOGO), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+}
+
+BmpCorner DesignedCorner(Picture picture, int maxWidth, int maxHeight) {
+    switch (picture) {
+    case Picture::DarkLamp:
+    case Picture::LitLamp:
+        return LampSource::BuiltIn(picture == Picture::LitLamp, maxWidth, maxHeight);
+    case Picture::Logo: {
+        const OwnedBitmap logo = LoadLogo();
+        return CornerOf(logo.get(), maxWidth, maxHeight);
+    }
+    case Picture::None:
+        break;
+    }
+    return {};
 }
 
 OwnedBitmap BoxBitmap(const BmpCorner& corner, int boxWidth, int boxHeight, std::uint32_t ground) {

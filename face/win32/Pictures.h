@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "face/win32/Handles.h"
+#include "forms/Design.h"
 #include "platform/BmpFile.h"
 
 // Pictures between the program's pixels and the window system's bitmaps.
@@ -20,3 +21,6 @@ OwnedBitmap BoxBitmap(const BmpCorner& corner, int boxWidth, int boxHeight, std:
 
 // The about window's logo from the program's resources, at its own size.
 OwnedBitmap LoadLogo();
+
+// What a picture box shows when its window opens: the corner of the design's built-in picture.
+BmpCorner DesignedCorner(Picture picture, int maxWidth, int maxHeight);

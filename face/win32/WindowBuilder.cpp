@@ -2,18 +2,14 @@
 #include "face/win32/WindowBuilder.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include "face/win32/FontFace.h"
 #include "face/win32/LinkControl.h"
 #include "face/win32/Pictures.h"
-#include "forms/TextFit.h"
 #include "platform/win32/Utf16.h"
-#include "program/LampSource.h"
 
 namespace {
 
@@ -38,103 +34,12 @@ COLORREF WindowTextColour(const WindowDesign& design) {
     return ToColorRef(design.textColour, ::GetSysColor(COLOR_WINDOWTEXT));
 }
 
-// What a picture box shows when its window opens: the design's built-in picture.
-BmpCorner DesignedCorner(Picture picture, int maxWidth, int maxHeight) {
-    switch (picture) {
-    case Picture::DarkLamp:
-    case Picture::LitLamp:
-        return LampSource::BuiltIn(picture == Picture::LitLamp, maxWidth, maxHeight);
-    case Picture::Logo: {
-        const OwnedBitmap logo = LoadLogo();
-        return CornerOf(logo.get(), maxWidth, maxHeight);
-    }
-    case Picture::None:
-        break;
-    }
-    return {};
-}
-
 // The corner scaled from the design's pixels to the window's.
 BmpCorner AtScale(const BmpCorner& corner, const DisplayScale& scale) {
     return ScaledCorner(corner, scale.Scale(corner.width), scale.Scale(corner.height));
 }
 
-// Our fonts are not the ones the designs were measured with, and each DPI and zoom
-// rounds them differently: a label whose text needs more room than it was drawn
-// with grows downwards rather than cut its last line off.
-int HeightToFit(HWND label, HFONT font, const std::wstring& text, int width, int height) {
-    HDC dc = ::GetDC(label);
-    HGDIOBJ before = ::SelectObject(dc, font);
-    RECT needed{0, 0, width, 0};
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-                DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK | DT_EXPANDTABS);
-    ::SelectObject(dc, before);
-    ::ReleaseDC(label, dc);
-    return std::max<int>(needed.bottom, height);
-}
-
-// The width of text drawn in the font, in pixels.
-int TextWidth(HDC dc, const std::wstring& text) {
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return size.cx;
-}
-
 } // namespace
-
-int DisplayScale::Pixels(int twips) const {
-    return ::MulDiv(twips, dpi * zoom.Percent(), 1440 * Zoom::Normal);
-}
-
-int DisplayScale::TwipsHolding(int pixels) const {
-    const long long scale = static_cast<long long>(dpi) * zoom.Percent();
-    return static_cast<int>((static_cast<long long>(pixels) * 1440 * Zoom::Normal + scale - 1) / scale);
-}
-
-int DisplayScale::Scale(int designPixels) const {
-    const int scaled = ::MulDiv(designPixels, dpi * zoom.Percent(), 96 * Zoom::Normal);
-    return designPixels > 0 ? std::max(scaled, 1) : scaled;
-}
-
-int DisplayScale::Unscale(int pixels) const {
-    return ::MulDiv(pixels, 96 * Zoom::Normal, dpi * zoom.Percent());
-}
-
-int DisplayScale::FontHeight(double points) const {
-    return static_cast<int>(std::lround(points * dpi * zoom.Percent() / (72.0 * Zoom::Normal)));
-}
-
-RECT ButtonTextArea(HWND__* button, DisplayScale scale) {
-    RECT area{};
-    ::GetClientRect(button, &area);
-    ::InflateRect(&area, -scale.Scale(ButtonTextMargin.first), -scale.Scale(ButtonTextMargin.second));
-    return area;
-}
-
-unsigned TextFlagsOf(ControlKind kind, bool wrap) {
-    switch (kind) {
-    case ControlKind::PushButton:
-        return DT_SINGLELINE;
-    case ControlKind::Link:
-        return DT_NOPREFIX | DT_SINGLELINE;
-    case ControlKind::Label:
-        return DT_NOPREFIX | DT_EXPANDTABS | (wrap ? DT_WORDBREAK : 0U);
-    case ControlKind::Picture:
-    case ControlKind::Line:
-        break;
-    }
-    return DT_NOPREFIX;
-}
-
-std::pair<int, int> DrawnTextSize(HWND__* control, std::wstring_view text, unsigned flags, int wrapWidth) {
-    HDC dc = ::GetDC(control);
-    HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
-    RECT measured{0, 0, wrapWidth, 0};
-    ::DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, flags | DT_CALCRECT);
-    ::SelectObject(dc, before);
-    ::ReleaseDC(control, dc);
-    return {measured.right - measured.left, measured.bottom - measured.top};
-}
 
 int DpiOf(HWND__* window) {
     // GetDpiForWindow exists from Windows 10 on; before it, the screen's DPI holds for every window.
@@ -156,7 +61,8 @@ int DpiOf(HWND__* window) {
 BuiltWindow::BuiltWindow(HWND__* window, const WindowDesign& design, DisplayScale scale)
     : m_window(window)
     , m_design(design)
-    , m_scale(scale) {
+    , m_scale(scale)
+    , m_fonts(design) {
     RegisterLinkClass();
     CreateControls();
     Layout(scale);
@@ -221,126 +127,58 @@ void BuiltWindow::CreateControls() {
 void BuiltWindow::Layout(DisplayScale scale) {
     const bool rescaled = scale != m_scale;
     m_scale = scale;
-    int right = 0;
-    int bottom = 0;
-    int left = 0;
-    int top = 0;
-    bool first = true;
-    const auto extend = [&](const Item& item) {
-        RECT area{};
-        ::GetWindowRect(item.window, &area);
-        left = first ? item.left : std::min(left, item.left);
-        top = first ? item.top : std::min(top, item.top);
-        right = std::max(right, item.left + static_cast<int>(area.right - area.left));
-        bottom = std::max(bottom, item.top + static_cast<int>(area.bottom - area.top));
-        first = false;
-    };
     for (Item& item : m_items) {
         if (item.design->kind != ControlKind::Line) {
-            HFONT font = FontFor(item.design->font.value_or(m_design.font));
+            HFONT font = m_fonts.FontFor(item.design->font.value_or(m_design.font), scale);
             ::SendMessageW(item.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         }
     }
-    const FittedLayout fitted =
-        FitTexts(m_design, [this, scale](const Control& control, std::string_view text, int wrapWidth) {
-            const bool wrap = wrapWidth > 0;
-            auto [width, height] =
-                DrawnTextSize(WindowOf(control), Widen(text), TextFlagsOf(control.kind, wrap),
-                              wrap ? scale.Pixels(wrapWidth) : 0);
-            if (control.kind == ControlKind::PushButton) {
-                width += 2 * scale.Scale(ButtonTextMargin.first);
-                height += 2 * scale.Scale(ButtonTextMargin.second);
-            }
-            return TextExtent{scale.TwipsHolding(width), scale.TwipsHolding(height)};
-        });
-    m_placement = fitted.placement;
+    TextMeasure measure = m_fonts.Measure();
+    measure.picture = [this](const Control& control, const DisplayScale& at) {
+        const BmpCorner& whole = WholePicture(control.picture);
+        if (whole.pixels.empty()) {
+            return PixelSize{};
+        }
+        // The picture at the scale, with the box's border.
+        RECT outer{0, 0, at.Scale(whole.width), at.Scale(whole.height)};
+        ::AdjustWindowRectEx(&outer, WS_CHILD, FALSE, control.sunken ? WS_EX_CLIENTEDGE : 0);
+        return PixelSize{static_cast<int>(outer.right - outer.left),
+                         static_cast<int>(outer.bottom - outer.top)};
+    };
+    m_layout = LayOut(m_design, scale, measure);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         Item& item = m_items[i];
         const Control& control = *item.design;
-        const TwipsRect& rect = fitted.rects[i];
-        const int x = scale.Pixels(rect.left);
-        const int y = scale.Pixels(rect.top);
-        int width = scale.Pixels(rect.width);
-        int height = scale.Pixels(rect.height);
-        if (control.kind == ControlKind::Line) {
-            // A line drawn inside its bounds: as thick as designed, downward from its end points.
-            height = scale.Scale(control.lineWidth);
-            width = std::max(width, 1);
-        } else if (control.kind == ControlKind::Label && !control.autoSize && !control.markOver) {
-            height = HeightToFit(item.window,
-                                 reinterpret_cast<HFONT>(::SendMessageW(item.window, WM_GETFONT, 0, 0)),
-                                 Widen(control.text), width, height);
-        }
-        Place(item, x, y, width, height);
+        Place(item, m_layout.rects[i]);
         if (control.kind == ControlKind::Picture && control.picture != Picture::None &&
             (rescaled || !item.picture)) {
             // The built-in picture at open and at each new scale; a window that shows another
             // picture in the box shows it again at the new scale.
             ShowDesignedPicture(item);
         }
-        if (!control.markOver) {
-            extend(item);
-        }
     }
-    // After the rest: a mark goes by the font and place of the control it marks.
-    for (Item& item : m_items) {
-        if (item.design->markOver) {
-            PlaceMark(item);
-            extend(item);
-        }
-    }
-    m_content = {right + std::max(left, 0), bottom + std::max(top, 0)};
-    // The fonts of another scale are no longer any control's.
-    std::erase_if(m_fonts, [scale](const MadeFont& made) { return made.scale != scale; });
+    m_fonts.KeepOnly(scale);
 }
 
-void BuiltWindow::Place(Item& item, int left, int top, int width, int height) const {
-    item.left = left;
-    item.top = top;
-    ::SetWindowPos(item.window, nullptr, left - m_originX, top - m_originY, width, height,
+void BuiltWindow::Place(Item& item, const PixelRect& rect) const {
+    item.left = rect.left;
+    item.top = rect.top;
+    ::SetWindowPos(item.window, nullptr, rect.left - m_originX, rect.top - m_originY, rect.width, rect.height,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void BuiltWindow::PlaceMark(Item& item) {
-    const Control& mark = *item.design;
-    const Item* marked = ItemNamed(mark.markOver->control);
-    if (marked == nullptr) {
-        return;
-    }
-    const std::wstring digits = Widen(marked->design->text);
-    if (digits.empty()) {
-        return;
-    }
-    const auto character = static_cast<std::size_t>(
-        std::clamp(mark.markOver->character, 0, static_cast<int>(digits.size()) - 1));
-    HDC dc = ::GetDC(item.window);
-    HGDIOBJ before =
-        ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(marked->window, WM_GETFONT, 0, 0)));
-    const int centre2 = (2 * (marked->left + TextWidth(dc, digits.substr(0, character)))) +
-                        TextWidth(dc, digits.substr(character, 1));
-    ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(item.window, WM_GETFONT, 0, 0)));
-    // One pixel to spare on the right, so that rounding never wraps or clips the mark.
-    const int width = TextWidth(dc, Widen(mark.text)) + 1;
-    ::SelectObject(dc, before);
-    ::ReleaseDC(item.window, dc);
-    Place(item, (centre2 - width + 1) / 2, m_scale.Pixels(mark.rect.top), width,
-          m_scale.Pixels(mark.rect.height));
 }
 
 void BuiltWindow::ShowDesignedPicture(Item& item) {
     const Control& control = *item.design;
-    constexpr int Whole = 1 << 16;
     if (control.autoSize) {
-        // The box takes the size of its picture, border included.
-        const BmpCorner corner = AtScale(DesignedCorner(control.picture, Whole, Whole), m_scale);
+        // The box has the size of its picture, border included.
+        const BmpCorner corner = AtScale(WholePicture(control.picture), m_scale);
         if (corner.pixels.empty()) {
             return;
         }
-        RECT outer{0, 0, corner.width, corner.height};
-        ::AdjustWindowRectEx(&outer, WS_CHILD, FALSE, control.sunken ? WS_EX_CLIENTEDGE : 0);
         item.picture = BoxBitmap(corner, corner.width, corner.height, 0);
         ::SendMessageW(item.window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(item.picture.get()));
-        Place(item, item.left, item.top, outer.right - outer.left, outer.bottom - outer.top);
+        // A new picture resizes the box to it: the border goes round it again.
+        Place(item, m_layout.rects.at(IndexOf(control)));
         return;
     }
     // The picture's corner that the box shows at the design's size, drawn at the window's.
@@ -349,6 +187,16 @@ void BuiltWindow::ShowDesignedPicture(Item& item) {
         DesignedCorner(control.picture, m_scale.Unscale(boxWidth), m_scale.Unscale(boxHeight));
     SetPicture(control.name,
                BoxBitmap(AtScale(corner, m_scale), boxWidth, boxHeight, PictureBackground(control.name)));
+}
+
+const BmpCorner& BuiltWindow::WholePicture(Picture picture) {
+    const auto found = std::find_if(m_wholePictures.begin(), m_wholePictures.end(),
+                                    [picture](const auto& read) { return read.first == picture; });
+    if (found != m_wholePictures.end()) {
+        return found->second;
+    }
+    constexpr int Whole = 1 << 16;
+    return m_wholePictures.emplace_back(picture, DesignedCorner(picture, Whole, Whole)).second;
 }
 
 void BuiltWindow::SetOrigin(int x, int y) {
@@ -402,22 +250,6 @@ void BuiltWindow::AddToolTips() {
         tool.lpszText = text.data();
         ::SendMessageW(m_toolTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-}
-
-HFONT__* BuiltWindow::FontFor(const Font& font) {
-    for (const MadeFont& made : m_fonts) {
-        if (made.font == font && made.scale == m_scale) {
-            return made.handle.get();
-        }
-    }
-    const int height = -m_scale.FontHeight(font.points);
-    OwnedFont made(::CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE,
-                                 font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                 FaceFor(font, m_design).c_str()));
-    HFONT handle = made.get();
-    m_fonts.push_back({font, m_scale, std::move(made)});
-    return handle;
 }
 
 HBRUSH__* BuiltWindow::BrushFor(const Colour& colour) const {

@@ -3,52 +3,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "face/win32/Handles.h"
+#include "face/win32/WindowFonts.h"
 #include "forms/Design.h"
+#include "forms/Layout.h"
 #include "forms/Zoom.h"
+#include "platform/BmpFile.h"
 
 struct HDC__;
 struct HWND__;
 
 int DpiOf(HWND__* window);
-
-// How large a design is drawn: at the screen's DPI (15 twips to a pixel at 96) with the user's
-// zoom on top. The one place where twips become pixels.
-struct DisplayScale {
-    int dpi = 96;
-    Zoom zoom;
-
-    // Twips of the design (1440 to the inch) in pixels, rounded to the nearest.
-    [[nodiscard]] int Pixels(int twips) const;
-    // A length in the design's pixels (96 DPI, 100 %): a line's width, a picture's size.
-    // Never below one for a length above zero.
-    [[nodiscard]] int Scale(int designPixels) const;
-    // Pixels at this scale back in the design's pixels.
-    [[nodiscard]] int Unscale(int pixels) const;
-    // A font's height in pixels for its size in points.
-    [[nodiscard]] int FontHeight(double points) const;
-    // The twips that hold this many pixels: rounded up, so that they come back whole (a text's room).
-    [[nodiscard]] int TwipsHolding(int pixels) const;
-
-    friend bool operator==(const DisplayScale&, const DisplayScale&) = default;
-};
-
-struct tagRECT;
-
-// The room a button gives its text: inside its frame, by this margin in the design's pixels across
-// and down. A button's text is measured (DrawText) on one line, a label's wrapped at words in its width.
-inline constexpr std::pair<int, int> ButtonTextMargin{4, 2};
-tagRECT ButtonTextArea(HWND__* button, DisplayScale scale);
-// How a control of that kind draws its text: DT_ flags of DrawText, wrapped at words or not.
-unsigned TextFlagsOf(ControlKind kind, bool wrap);
-// The text's width and height in pixels in the control's font, drawn with those flags within
-// wrapWidth pixels (0: no limit).
-std::pair<int, int> DrawnTextSize(HWND__* control, std::wstring_view text, unsigned flags, int wrapWidth);
 
 // A window's controls, built from its design: STATIC labels and picture boxes,
 // BUTTONs, links and the lines of a separator, in the design's tab order. It owns
@@ -66,14 +37,20 @@ public:
     BuiltWindow(BuiltWindow&&) = delete;
     BuiltWindow& operator=(BuiltWindow&&) = delete;
 
-    // Places every control and sets its font at this scale, each with room for its texts as measured
-    // in its font (forms/TextFit.h); again when the DPI or the zoom changes.
+    // Sets every control's font at this scale and puts it where the layout (forms/Layout.h) places
+    // it; again when the DPI or the zoom changes.
     void Layout(DisplayScale scale);
     // The window's placement with the room its texts take.
-    [[nodiscard]] const TwipsRect& Placement() const { return m_placement; }
+    [[nodiscard]] const PixelRect& Placement() const { return m_layout.placement; }
     [[nodiscard]] DisplayScale Scale() const { return m_scale; }
     // The room the controls need, with the same margin right and below as left and above.
-    [[nodiscard]] std::pair<int, int> ContentSize() const { return m_content; }
+    [[nodiscard]] std::pair<int, int> ContentSize() const {
+        return {m_layout.scrollExtent.width, m_layout.scrollExtent.height};
+    }
+    // Room kept beside a control scrolled into view.
+    [[nodiscard]] int FocusMargin() const { return m_layout.focusMargin; }
+    // The least room the frame keeps for this window, if it keeps any (forms/Layout.h).
+    [[nodiscard]] const std::optional<PixelSize>& FrameMinimum() const { return m_layout.frameMinimum; }
     // Moves the controls so that this point of the content stands at the window's top-left corner.
     void SetOrigin(int x, int y);
     [[nodiscard]] std::pair<int, int> Origin() const { return {m_originX, m_originY}; }
@@ -116,31 +93,25 @@ private:
         int left = 0;
         int top = 0;
     };
-    struct MadeFont {
-        Font font;
-        DisplayScale scale;
-        OwnedFont handle;
-    };
-
     [[nodiscard]] const Item* ItemNamed(std::string_view name) const;
-    HFONT__* FontFor(const Font& font);
     HBRUSH__* BrushFor(const Colour& colour) const;
     void CreateControls();
     void AddToolTips();
     void OrderTabStops();
-    void Place(Item& item, int left, int top, int width, int height) const;
-    void PlaceMark(Item& item);
+    void Place(Item& item, const PixelRect& rect) const;
     void ShowDesignedPicture(Item& item);
+    // The design's built-in picture whole, read once.
+    const BmpCorner& WholePicture(Picture picture);
 
     HWND__* m_window;
     const WindowDesign& m_design;
     DisplayScale m_scale;
-    std::pair<int, int> m_content;
-    TwipsRect m_placement;
+    WindowFonts m_fonts;
+    WindowLayout m_layout;
     int m_originX = 0;
     int m_originY = 0;
     std::vector<Item> m_items;
-    std::vector<MadeFont> m_fonts;
+    std::vector<std::pair<Picture, BmpCorner>> m_wholePictures;
     mutable std::vector<std::pair<std::uint32_t, OwnedBrush>> m_brushes;
     // Destroyed by WindowGoing only. The window system makes the frame its owner, as a pop-up's
     // owner is always a top-level window: it would otherwise stay until the frame goes.

@@ -139,13 +139,6 @@ TEST(FormsTest, SwitchTextsAndNeighbours) {
     }
 }
 
-TEST(FormsTest, ContentAreaHoldsEveryControlWithItsMargins) {
-    // The board: the binary readout reaches furthest right, the octal readout furthest down;
-    // the leftmost control stands at 360 and the topmost at 240.
-    EXPECT_EQ(ContentArea(DesignOf(ChildKind::Board)),
-              (TwipsRect{0, 0, 3840 + 7335 + 360, 6720 + 1095 + 240}));
-}
-
 // Each weight over the binary readout names the digit of its switch, and nothing else is such a mark.
 TEST(FormsTest, DigitMarksNameTheirSwitchesDigits) {
     const std::vector<std::pair<std::string, int>> marks{

@@ -17,6 +17,8 @@
 #include "board/Readout.h"
 
 #include "face/win32/WindowBuilder.h"
+#include "face/win32/WindowFonts.h"
+#include "forms/Layout.h"
 #include "platform/win32/Utf16.h"
 #include "tests/face/win32/FaceFixture.h"
 
@@ -203,15 +205,16 @@ TEST_P(DpiTest, FrameNeverSmallerThanTheBoardNorLargerThanTheScreen) {
     EXPECT_EQ(outer.right - outer.left, width);
     EXPECT_EQ(outer.bottom - outer.top, height);
     // Where the screen has room for it, the frame holds the whole board.
-    const TwipsRect content = ContentArea(DesignOf(ChildKind::Board));
-    const DisplayScale scale{GetParam(), Zoom()};
-    const bool room = scale.Pixels(content.width) < screen.rcWork.right - screen.rcWork.left - 40 &&
-                      scale.Pixels(content.height) < screen.rcWork.bottom - screen.rcWork.top - 80;
+    WindowFonts fonts(DesignOf(ChildKind::Board));
+    const PixelSize board =
+        *LayOut(DesignOf(ChildKind::Board), {GetParam(), Zoom()}, fonts.Measure()).frameMinimum;
+    const bool room = board.width < screen.rcWork.right - screen.rcWork.left - 40 &&
+                      board.height < screen.rcWork.bottom - screen.rcWork.top - 80;
     if (room) {
         RECT client{};
         ::GetClientRect(frame->Client(), &client);
-        EXPECT_GE(client.right, scale.Pixels(content.width));
-        EXPECT_GE(client.bottom, scale.Pixels(content.height));
+        EXPECT_GE(client.right, board.width);
+        EXPECT_GE(client.bottom, board.height);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include "face/win32/Dpi.h"
 #include "face/win32/MenuIds.h"
 #include "face/win32/Menus.h"
 #include "face/win32/WindowBuilder.h"

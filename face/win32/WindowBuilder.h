@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "face/win32/Dpi.h"
 #include "face/win32/Handles.h"
 #include "face/win32/WindowFonts.h"
 #include "forms/Design.h"
@@ -18,8 +19,6 @@
 
 struct HDC__;
 struct HWND__;
-
-int DpiOf(HWND__* window);
 
 // A window's controls, built from its design: STATIC labels and picture boxes,
 // BUTTONs, links and the lines of a separator, in the design's tab order. It owns

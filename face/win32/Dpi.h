@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+struct HWND__;
+
+// The DPI the window is drawn at; for no window, the screen's.
+int DpiOf(HWND__* window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -144,6 +145,8 @@ struct WindowDesign {
 
     // The control of that name; throws std::out_of_range if there is none.
     [[nodiscard]] const Control& ControlNamed(std::string_view controlName) const;
+    // Where one of this design's controls stands among them: how a face addresses the control it built.
+    [[nodiscard]] std::size_t IndexOf(const Control& control) const;
     // The controls that take the focus from the keyboard, in tab order; the first has it when the window
     // opens.
     [[nodiscard]] std::vector<const Control*> TabOrder() const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -21,6 +22,14 @@ const Control& WindowDesign::ControlNamed(std::string_view controlName) const {
         throw std::out_of_range("the window " + name + " has no control " + std::string(controlName));
     }
     return *found;
+}
+
+std::size_t WindowDesign::IndexOf(const Control& control) const {
+    const std::less<const Control*> before;
+    if (controls.empty() || before(&control, controls.data()) || !before(&control, &controls.back() + 1)) {
+        throw std::out_of_range("the control " + control.name + " is not one of the window " + name + "'s");
+    }
+    return static_cast<std::size_t>(&control - controls.data());
 }
 
 std::vector<const Control*> WindowDesign::TabOrder() const {
@@ -133,6 +142,25 @@ std::string BoardForm::LampName(int n) {
 std::string_view BoardForm::ReadoutName(Readout readout) {
     static constexpr std::array<std::string_view, 4> Names{"Label1", "Label8", "Label14", "Label15"};
     return Names.at(static_cast<std::size_t>(readout));
+}
+
+const BoardForm::ControlPlaces& BoardForm::Places() {
+    static const ControlPlaces places = [] {
+        // Any language's design will do: they differ only in their texts.
+        const WindowDesign& board = DesignOf(ChildKind::Board);
+        ControlPlaces found;
+        for (int n = 1; n <= SwitchCount; ++n) {
+            const auto i = static_cast<std::size_t>(n - 1);
+            found.buttons.at(i) = board.IndexOf(board.ControlNamed(SwitchButtonName(n)));
+            found.lamps.at(i) = board.IndexOf(board.ControlNamed(LampName(n)));
+        }
+        for (const Readout readout : AllReadouts) {
+            found.readouts.at(static_cast<std::size_t>(readout)) =
+                board.IndexOf(board.ControlNamed(ReadoutName(readout)));
+        }
+        return found;
+    }();
+    return places;
 }
 
 std::string_view BoardForm::LampFileName(bool lit) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "board/BoardState.h"
 #include "board/Readout.h"
 #include "forms/Design.h"
 
@@ -61,6 +63,14 @@ std::string SwitchButtonName(int n); // "Command5"
 std::string LampName(int n);         // "Picture5"
 inline constexpr std::string_view ClearButtonName = "Command33";
 std::string_view ReadoutName(Readout readout); // "Label1" for binary, ...
+// Where the board window's own controls stand in its design (their index there), the same in
+// every language.
+struct ControlPlaces {
+    std::array<std::size_t, SwitchCount> buttons{}; // switch n's at n - 1
+    std::array<std::size_t, SwitchCount> lamps{};
+    std::array<std::size_t, 4> readouts{}; // by Readout
+};
+const ControlPlaces& Places();
 // The lamp picture files beside the program: "red.bmp" for a lit lamp, "black.bmp" for a dark one.
 std::string_view LampFileName(bool lit);
 

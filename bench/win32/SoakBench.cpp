@@ -269,7 +269,8 @@ std::vector<Step> PlanOf(std::string_view name, MDIForm& frame) {
     };
     const auto button = [&frame](ChildKind child, std::string name) -> Step {
         return [&frame, child, name = std::move(name)] {
-            HWND control = frame.ControlOf(child, name);
+            const WindowDesign& design = DesignOf(child);
+            HWND control = frame.ControlOf(child, design.IndexOf(design.ControlNamed(name)));
             if (control == nullptr) {
                 return false;
             }

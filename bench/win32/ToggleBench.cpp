@@ -62,7 +62,7 @@ int main() {
     frame.ShowMaximized();
     ::SendMessageW(frame.Handle(), WM_COMMAND, 100, 0); // Start
     Pump(frame);
-    HWND button = frame.ControlOf(ChildKind::Board, "Command5");
+    HWND button = frame.ControlOf(ChildKind::Board, BoardForm::Places().buttons.at(4));
     if (button == nullptr) {
         std::fprintf(stderr, "toggle_bench: no board window\n");
         return 1;

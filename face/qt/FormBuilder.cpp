@@ -150,10 +150,11 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
     }
     setColour(window, QPalette::WindowText, colourOf(design.textColour));
 
+    m_controls.reserve(design.controls.size());
     for (const Control& control : design.controls) {
         QWidget* widget = build(control, window, activate);
         widget->setObjectName(toQString(control.name));
-        m_controls.insert(widget->objectName(), widget);
+        m_controls.push_back(widget);
         if (!control.toolTip.empty()) {
             widget->setToolTip(toQString(control.toolTip));
         }
@@ -168,11 +169,11 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
     if (!tabOrder.empty()) {
         // The window's focus child: it gets the focus when the window does. (A focus
         // proxy on the window would stop Tab at the window's place in the chain.)
-        m_controls.value(toQString(tabOrder.front()->name))->setFocus();
+        m_controls.at(design.IndexOf(*tabOrder.front()))->setFocus();
     }
     for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-        QWidget::setTabOrder(m_controls.value(toQString(tabOrder[i - 1]->name)),
-                             m_controls.value(toQString(tabOrder[i]->name)));
+        QWidget::setTabOrder(m_controls.at(design.IndexOf(*tabOrder[i - 1])),
+                             m_controls.at(design.IndexOf(*tabOrder[i])));
     }
     window.addActions(menuActions(design, window, activate));
     connectDialogKeys(design, window);
@@ -222,8 +223,8 @@ void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window)
     for (auto* button : window.findChildren<QPushButton*>()) {
         button->setAutoDefault(true);
     }
-    const auto buttonOf = [this](const Control* control) {
-        return control != nullptr ? get<QPushButton>(control->name) : nullptr;
+    const auto buttonOf = [this, &design](const Control* control) {
+        return control != nullptr ? get<QPushButton>(design.IndexOf(*control)) : nullptr;
     };
     window.installEventFilter(new DialogKeys(buttonOf(defaultButton), buttonOf(cancelButton), &window));
 }

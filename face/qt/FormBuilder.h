@@ -7,8 +7,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "forms/Command.h"
 
@@ -36,9 +38,9 @@ public:
     // The design's menu as actions of parent, each giving its command to activate.
     static QList<QAction*> menuActions(const WindowDesign& design, QObject& parent, const Activate& activate);
 
-    // The control built for the design's control of that name.
-    template <typename Widget> [[nodiscard]] Widget* get(std::string_view name) const {
-        return qobject_cast<Widget*>(m_controls.value(toQString(name)));
+    // The control built for the design's control at that place among its controls.
+    template <typename Widget> [[nodiscard]] Widget* get(std::size_t control) const {
+        return qobject_cast<Widget*>(m_controls.at(control));
     }
 
     // Sets the window's fonts and pictures at that zoom, puts its controls, found by their names,
@@ -62,5 +64,6 @@ private:
     static void placeControl(const Control& control, const PixelRect& rect, QWidget& widget, Zoom zoom);
     void connectDialogKeys(const WindowDesign& design, QWidget& window) const;
 
-    QHash<QString, QWidget*> m_controls;
+    // One for each of the design's controls, in its order.
+    std::vector<QWidget*> m_controls;
 };

@@ -17,74 +17,70 @@ frmlights::frmlights(Module1& module, LampSource& lamps, const FormBuilder::Acti
     , m_form(DesignOf(ChildKind::Board), *this,
              [this, activate](const Command& command) {
                  activate(command);
-                 m_presenter.AnnounceResult(command, m_module.State());
+                 m_presenter.CommandRan(command);
              })
-    , m_presenter(*this, lamps)
+    , m_presenter(*this, lamps, module.State())
     , m_announcer(new Announcer(this)) {
-    for (const Control& control : DesignOf(ChildKind::Board).controls) {
-        if (control.command.kind == Command::Kind::ToggleSwitch) {
-            auto* button = m_form.get<QPushButton>(control.name);
-            m_switchOf.insert(button, control.command.switchNumber);
-            m_switchButton.insert(control.command.switchNumber, button);
+    const WindowDesign& design = DesignOf(ChildKind::Board);
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const Command& command = design.controls[i].command;
+        if (command.kind == Command::Kind::ToggleSwitch) {
+            auto* button = m_form.get<QPushButton>(i);
+            m_switchOf.insert(button, command.switchNumber);
+            m_switchButton.at(static_cast<std::size_t>(command.switchNumber)) = button;
         }
-        if (control.command.kind == Command::Kind::ToggleSwitch ||
-            control.command.kind == Command::Kind::ClearBoard) {
-            m_form.get<QPushButton>(control.name)->installEventFilter(this);
+        if (command.kind == Command::Kind::ToggleSwitch || command.kind == Command::Kind::ClearBoard) {
+            m_form.get<QPushButton>(i)->installEventFilter(this);
         }
     }
+    measureLamps();
     // The window's load.
-    m_module.SetView(this);
+    m_module.SetView(&m_presenter);
     m_module.ResetBoard();
+    m_presenter.Show();
 }
 
 frmlights::~frmlights() {
     m_module.SetView(nullptr);
 }
 
-void frmlights::SetSwitchCaption(int n, std::string_view text) {
-    m_presenter.SetSwitchCaption(n, text);
-}
-
-void frmlights::SetLamp(int n, bool lit) {
-    m_presenter.SetLamp(n, lit);
-}
-
-void frmlights::SetReadoutText(Readout readout, std::string_view text) {
-    m_presenter.SetReadoutText(readout, text);
-}
-
-void frmlights::SetControlText(std::string_view control, std::string_view text) {
-    auto* widget = m_form.get<QWidget>(control);
+void frmlights::ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) {
+    QWidget* widget = m_form.get<QWidget>(control);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(toQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(toQString(text));
     }
+    widget->setAccessibleName(toQString(accessibleName));
 }
 
-void frmlights::SetAccessibleName(std::string_view control, std::string_view name) {
-    m_form.get<QWidget>(control)->setAccessibleName(toQString(name));
+void frmlights::ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) {
+    auto* box = m_form.get<QLabel>(control);
+    box->setPixmap(LampPictures::zoomed(LampPictures::pixmapOf(picture), m_zoom));
+    box->setAccessibleName(toQString(accessibleName));
 }
 
 void frmlights::Announce(std::string_view text) {
     m_announcer->announce(toQString(text));
 }
 
-ControlSurface::Area frmlights::PictureArea(std::string_view control) const {
-    const QSize size = m_form.get<QLabel>(control)->contentsRect().size();
-    return {m_zoom.Unscale(size.width()), m_zoom.Unscale(size.height())};
+void frmlights::measureLamps() {
+    m_presenter.MeasureLamps([this](std::size_t control) {
+        const QSize size = m_form.get<QLabel>(control)->contentsRect().size();
+        return BoardPresenter::Area{m_zoom.Unscale(size.width()), m_zoom.Unscale(size.height())};
+    });
 }
 
-void frmlights::ShowPicture(std::string_view control, const BmpCorner& picture) {
-    m_form.get<QLabel>(control)->setPixmap(LampPictures::zoomed(LampPictures::pixmapOf(picture), m_zoom));
+// The window is placed by the time it shows.
+void frmlights::showEvent(QShowEvent* event) {
+    measureLamps();
+    QWidget::showEvent(event);
 }
 
 void frmlights::followZoom(Zoom zoom) {
     m_zoom = zoom;
-    const BoardState& state = m_module.State();
-    for (int n = 1; n <= SwitchCount; ++n) {
-        m_presenter.SetLamp(n, state.SwitchState.at(static_cast<std::size_t>(n - 1)));
-    }
+    measureLamps();
+    m_presenter.ShowLamps();
 }
 
 // Left and Right move to the switch button that stands beside the focused one
@@ -105,7 +101,7 @@ bool frmlights::eventFilter(QObject* watched, QEvent* event) {
             key->modifiers() == Qt::NoModifier) {
             const int next = BoardForm::SwitchBeside(n, key->key() == Qt::Key_Left);
             if (next != 0) {
-                m_switchButton.value(next)->setFocus(Qt::TabFocusReason);
+                m_switchButton.at(static_cast<std::size_t>(next))->setFocus(Qt::TabFocusReason);
             }
             return true;
         }

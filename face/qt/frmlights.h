@@ -4,7 +4,8 @@
 #include <QHash>
 #include <QWidget>
 
-#include "board/BoardView.h"
+#include <array>
+
 #include "face/qt/FormBuilder.h"
 #include "face/qt/ScrolledChild.h"
 #include "program/BoardPresenter.h"
@@ -12,17 +13,20 @@
 class Announcer;
 class LampSource;
 class Module1;
+class QPushButton;
 
 // The board window: two rows of 16 lamps with a switch button under each, a
-// Clear button and the four readouts. It is the board module's view while it is
-// open; what its controls show, and what a screen reader hears of them, is
-// decided once for every face by BoardPresenter, and what a click does by the
-// design's commands. The board's state lives in the module, never in the widgets.
-class frmlights : public QWidget, public BoardView, public ZoomFollower, private ControlSurface {
+// Clear button and the four readouts. While it is open the board module shows
+// itself through the window's BoardPresenter, which decides once for every face
+// what its controls show and what a screen reader hears of them; the window only
+// carries that out on the control at the place the presenter names. What a click
+// does is the design's command. The board's state lives in the module, never in
+// the widgets.
+class frmlights : public QWidget, public ZoomFollower, private ControlSurface {
     Q_OBJECT
 
 public:
-    // Attaches itself as the module's view and resets the board, as the window's load.
+    // Attaches its presenter as the module's view and resets the board, as the window's load.
     frmlights(Module1& module, LampSource& lamps, const FormBuilder::Activate& activate,
               QWidget* parent = nullptr);
     ~frmlights() override;
@@ -31,29 +35,27 @@ public:
     frmlights(frmlights&&) = delete;
     frmlights& operator=(frmlights&&) = delete;
 
-    void SetSwitchCaption(int n, std::string_view text) override;
-    void SetLamp(int n, bool lit) override;
-    void SetReadoutText(Readout readout, std::string_view text) override;
     // Reads every lamp's file again for its box at the zoom.
     void followZoom(Zoom zoom) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    void SetControlText(std::string_view control, std::string_view text) override;
-    void SetAccessibleName(std::string_view control, std::string_view name) override;
+    void ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) override;
+    void ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) override;
     void Announce(std::string_view text) override;
-    [[nodiscard]] Area PictureArea(std::string_view control) const override;
-    void ShowPicture(std::string_view control, const BmpCorner& picture) override;
+    // Tells the presenter how much room each lamp's box has, as placed now.
+    void measureLamps();
 
     Module1& m_module;
     FormBuilder m_form;
     BoardPresenter m_presenter;
     Announcer* m_announcer;
-    // The switch each switch button toggles, for the arrow keys.
+    // The switch each switch button toggles, and each switch's button, for the arrow keys.
     QHash<QObject*, int> m_switchOf;
-    QHash<int, QWidget*> m_switchButton;
+    std::array<QPushButton*, SwitchCount + 1> m_switchButton{};
     // A lamp file's corner is read for the box at the design's size, then drawn at this zoom.
     Zoom m_zoom;
 };

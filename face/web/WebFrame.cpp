@@ -109,10 +109,6 @@ WebFrame::WebFrame(Module1& module, std::string folder)
     , m_services{m_system.registry(), m_system.launcher(), m_system.files(), m_messages, m_shell}
     , m_lamps(
           m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); }, LampSource::From::Kept) {
-    const WindowDesign& board = DesignOf(ChildKind::Board);
-    for (std::size_t i = 0; i < board.controls.size(); ++i) {
-        m_boardIndex.emplace(board.controls.at(i).name, static_cast<int>(i));
-    }
 }
 
 WebFrame::~WebFrame() {
@@ -132,7 +128,7 @@ void WebFrame::ControlActivated(ChildKind kind, std::size_t index) {
     const Command& command = design.controls.at(index).command;
     m_commands.Run(command);
     if (kind == ChildKind::Board && m_presenter) {
-        m_presenter->AnnounceResult(command, m_module.State());
+        m_presenter->CommandRan(command);
     }
 }
 
@@ -195,9 +191,9 @@ void WebFrame::OpenChild(ChildKind kind) {
                              control.toolTip.c_str(), keyRole, control.sunken ? 1 : 0,
                              BesideIndex(design, control, true), BesideIndex(design, control, false));
         if (control.kind == ControlKind::Picture) {
-            const Area area{rect.width - BorderOf(control), rect.height - BorderOf(control)};
+            const BoardPresenter::Area area{rect.width - BorderOf(control), rect.height - BorderOf(control)};
             if (kind == ChildKind::Board) {
-                m_pictureAreas[static_cast<int>(i)] = area;
+                m_pictureAreas[i] = area;
             }
             switch (control.picture) {
             case Picture::DarkLamp:
@@ -222,9 +218,11 @@ void WebFrame::OpenChild(ChildKind kind) {
         tavolin_page_read_lamps(std::string(BoardForm::LampFileName(true)).c_str(),
                                 std::string(BoardForm::LampFileName(false)).c_str());
         ControlSurface& surface = *this;
-        m_presenter = std::make_unique<BoardPresenter>(surface, m_lamps);
-        m_module.SetView(this);
+        m_presenter = std::make_unique<BoardPresenter>(surface, m_lamps, m_module.State());
+        m_presenter->MeasureLamps([this](std::size_t control) { return m_pictureAreas.at(control); });
+        m_module.SetView(m_presenter.get());
         m_module.ResetBoard();
+        m_presenter->Show();
     }
 }
 
@@ -257,41 +255,19 @@ void WebFrame::EndProgram() {
     tavolin_page_end(AppInfo::EndedText().c_str(), AppInfo::StartAgainText().c_str());
 }
 
-void WebFrame::SetSwitchCaption(int n, std::string_view text) {
-    m_presenter->SetSwitchCaption(n, text);
+void WebFrame::ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) {
+    const int window = WindowOf(ChildKind::Board);
+    tavolin_page_text(window, static_cast<int>(control), std::string(text).c_str());
+    tavolin_page_name(window, static_cast<int>(control), std::string(accessibleName).c_str());
 }
 
-void WebFrame::SetLamp(int n, bool lit) {
-    m_presenter->SetLamp(n, lit);
-}
-
-void WebFrame::SetReadoutText(Readout readout, std::string_view text) {
-    m_presenter->SetReadoutText(readout, text);
-}
-
-int WebFrame::BoardIndexOf(std::string_view control) const {
-    const auto found = m_boardIndex.find(control);
-    return found == m_boardIndex.end() ? -1 : found->second;
-}
-
-void WebFrame::SetControlText(std::string_view control, std::string_view text) {
-    tavolin_page_text(WindowOf(ChildKind::Board), BoardIndexOf(control), std::string(text).c_str());
-}
-
-void WebFrame::SetAccessibleName(std::string_view control, std::string_view name) {
-    tavolin_page_name(WindowOf(ChildKind::Board), BoardIndexOf(control), std::string(name).c_str());
+void WebFrame::ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) {
+    const int window = WindowOf(ChildKind::Board);
+    tavolin_page_picture(window, static_cast<int>(control), picture.pixels.data(), picture.width,
+                         picture.height);
+    tavolin_page_name(window, static_cast<int>(control), std::string(accessibleName).c_str());
 }
 
 void WebFrame::Announce(std::string_view text) {
     tavolin_page_announce(std::string(text).c_str());
-}
-
-ControlSurface::Area WebFrame::PictureArea(std::string_view control) const {
-    const auto found = m_pictureAreas.find(BoardIndexOf(control));
-    return found == m_pictureAreas.end() ? Area{} : found->second;
-}
-
-void WebFrame::ShowPicture(std::string_view control, const BmpCorner& picture) {
-    tavolin_page_picture(WindowOf(ChildKind::Board), BoardIndexOf(control), picture.pixels.data(),
-                         picture.width, picture.height);
 }

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardView.h"
 #include "face/web/PageServices.h"
 #include "forms/FrameRules.h"
 #include "platform/Services.h"
@@ -26,10 +25,11 @@ class Module1;
 // renderer (site/face.js) makes when told to. WebFrame is the FrameFace that FrameRules drives: it
 // hands each child's design to the renderer, control by control, with the rectangles the core gives
 // them, and passes back which control or menu item the user activated, whose command the
-// CommandDispatcher runs. While the board window is open, WebFrame is the board module's view through
-// BoardPresenter, and its ControlSurface is the board window's elements. The lamp files are read from
-// the bytes the page fetched when the board opened, so that a flip waits for nothing.
-class WebFrame final : private FrameFace, private BoardView, private ControlSurface {
+// CommandDispatcher runs. While the board window is open, the board module shows itself through a
+// BoardPresenter, whose ControlSurface is the board window's elements, each by its place in the
+// design. The lamp files are read from the bytes the page fetched when the board opened, so that a
+// flip waits for nothing.
+class WebFrame final : private FrameFace, private ControlSurface {
 public:
     // folder: where the lamp files stand, as the page's diagnostics name them.
     WebFrame(Module1& module, std::string folder);
@@ -59,17 +59,9 @@ private:
     void ShowMenuOf(std::optional<ChildKind> owner) override;
     void EndProgram() override;
 
-    void SetSwitchCaption(int n, std::string_view text) override;
-    void SetLamp(int n, bool lit) override;
-    void SetReadoutText(Readout readout, std::string_view text) override;
-
-    void SetControlText(std::string_view control, std::string_view text) override;
-    void SetAccessibleName(std::string_view control, std::string_view name) override;
+    void ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) override;
+    void ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) override;
     void Announce(std::string_view text) override;
-    [[nodiscard]] Area PictureArea(std::string_view control) const override;
-    void ShowPicture(std::string_view control, const BmpCorner& picture) override;
-
-    [[nodiscard]] int BoardIndexOf(std::string_view control) const;
 
     Module1& m_module;
     std::string m_folder;
@@ -83,7 +75,6 @@ private:
     std::optional<ChildKind> m_menuOwner;
     bool m_ended = false;
     std::unique_ptr<BoardPresenter> m_presenter;
-    // The board window's controls by their designed names, and each one's room in pixels.
-    std::map<std::string, int, std::less<>> m_boardIndex;
-    std::map<int, Area> m_pictureAreas;
+    // The room of each of the board window's picture boxes, by its place in the design.
+    std::map<std::size_t, BoardPresenter::Area> m_pictureAreas;
 };

@@ -10,7 +10,6 @@
 
 #include <windows.h>
 
-#include "board/BoardView.h"
 #include "board/Module1.h"
 #include "face/win32/Accessibility.h"
 #include "face/win32/Pictures.h"
@@ -54,14 +53,14 @@ DWORD StyleOf(WindowStyle style) {
     return WS_CAPTION;
 }
 
-// The board: the module's view while it is open. What its controls show, and
-// what a screen reader hears of them, BoardPresenter decides; this window only
-// carries it out on its controls.
-class BoardWindow final : public ChildWindow, public BoardView, private ControlSurface {
+// The board. While it is open the board module shows itself through the window's
+// BoardPresenter, which decides what the controls show and what a screen reader hears
+// of them; this window only carries that out on the control at the place it names.
+class BoardWindow final : public ChildWindow, private ControlSurface {
 public:
     explicit BoardWindow(const ChildContext& context)
         : ChildWindow(ChildKind::Board, context)
-        , m_presenter(*this, context.lamps) {}
+        , m_presenter(*this, context.lamps, context.board.State()) {}
     ~BoardWindow() override { Context().board.SetView(nullptr); }
     BoardWindow(const BoardWindow&) = delete;
     BoardWindow& operator=(const BoardWindow&) = delete;
@@ -80,13 +79,13 @@ public:
         m_announcer = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
                                         Window(), nullptr, ::GetModuleHandleW(nullptr), nullptr);
         Context().accessibility.SetLiveRegion(m_announcer);
-        Context().board.SetView(this);
+        MeasureLamps();
+        Context().board.SetView(&m_presenter);
         Context().board.ResetBoard();
+        m_presenter.Show();
     }
 
-    void CommandRan(const Command& command) override {
-        m_presenter.AnnounceResult(command, Context().board.State());
-    }
+    void CommandRan(const Command& command) override { m_presenter.CommandRan(command); }
 
     // Left and Right move to the switch beside the focused one in its row.
     bool TranslateKeys(MSG& message) override {
@@ -105,27 +104,31 @@ public:
         return true;
     }
 
-    void SetSwitchCaption(int n, std::string_view text) override { m_presenter.SetSwitchCaption(n, text); }
-    void SetLamp(int n, bool lit) override { m_presenter.SetLamp(n, lit); }
-    void SetReadoutText(Readout readout, std::string_view text) override {
-        m_presenter.SetReadoutText(readout, text);
-    }
-
 private:
-    void SetControlText(std::string_view control, std::string_view text) override {
-        HWND window = Built().Find(control);
-        const Control* design = Built().DesignOf(window);
+    void ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) override {
+        HWND window = Built().WindowAt(control);
         const std::wstring wide = Widen(text);
-        if (design != nullptr && design->kind == ControlKind::PushButton) {
+        if (Built().Design().controls.at(control).kind == ControlKind::PushButton) {
             // A button repaints at once when its text changes.
             RepaintLater(window, [window, &wide] { ::SetWindowTextW(window, wide.c_str()); });
         } else {
             ::SetWindowTextW(window, wide.c_str());
         }
+        Context().accessibility.SetName(window, accessibleName);
     }
 
-    void SetAccessibleName(std::string_view control, std::string_view name) override {
-        Context().accessibility.SetName(Built().Find(control), name);
+    void ShowPicture(std::size_t control, const BmpCorner& picture,
+                     std::string_view accessibleName) override {
+        const std::pair<int, int> area = Built().PictureArea(control);
+        const DisplayScale scale = Built().Scale();
+        const BmpCorner scaled =
+            ScaledCorner(picture, scale.Scale(picture.width), scale.Scale(picture.height));
+        HWND window = Built().WindowAt(control);
+        RepaintLater(window, [&] {
+            Built().SetPicture(
+                control, BoxBitmap(scaled, area.first, area.second, Built().PictureBackground(control)));
+        });
+        Context().accessibility.SetName(window, accessibleName);
     }
 
     void Announce(std::string_view text) override {
@@ -135,28 +138,17 @@ private:
 
     // A lamp's file is read for the box at the design's size, then drawn at the window's scale,
     // so that its picture keeps its share of the box at any DPI and zoom.
-    [[nodiscard]] Area PictureArea(std::string_view control) const override {
-        const auto [width, height] = Built().PictureArea(control);
-        const DisplayScale scale = Built().Scale();
-        return {scale.Unscale(width), scale.Unscale(height)};
-    }
-
-    void ShowPicture(std::string_view control, const BmpCorner& picture) override {
-        const std::pair<int, int> area = Built().PictureArea(control);
-        const DisplayScale scale = Built().Scale();
-        const BmpCorner scaled =
-            ScaledCorner(picture, scale.Scale(picture.width), scale.Scale(picture.height));
-        RepaintLater(Built().Find(control), [&] {
-            Built().SetPicture(
-                control, BoxBitmap(scaled, area.first, area.second, Built().PictureBackground(control)));
+    void MeasureLamps() {
+        m_presenter.MeasureLamps([this](std::size_t control) {
+            const auto [width, height] = Built().PictureArea(control);
+            const DisplayScale scale = Built().Scale();
+            return BoardPresenter::Area{scale.Unscale(width), scale.Unscale(height)};
         });
     }
 
     void ScaleChanged() override {
-        const BoardState& state = Context().board.State();
-        for (int n = 1; n <= SwitchCount; ++n) {
-            m_presenter.SetLamp(n, state.SwitchState.at(static_cast<std::size_t>(n - 1)));
-        }
+        MeasureLamps();
+        m_presenter.ShowLamps();
     }
 
     // Changes a control without the immediate repaint that some controls make: the window

@@ -206,9 +206,9 @@ HWND__* MDIForm::Child(ChildKind kind) const {
     return child ? child->Window() : nullptr;
 }
 
-HWND__* MDIForm::ControlOf(ChildKind kind, std::string_view name) const {
+HWND__* MDIForm::ControlOf(ChildKind kind, std::size_t control) const {
     const auto& child = m_children.at(IndexOf(kind));
-    return child ? child->Built().Find(name) : nullptr;
+    return child ? child->Built().WindowAt(control) : nullptr;
 }
 
 void MDIForm::OpenChild(ChildKind kind) {

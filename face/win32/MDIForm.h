@@ -58,7 +58,9 @@ public:
     [[nodiscard]] HWND__* Client() const { return m_client; }
     // The child's window, or null when it is closed.
     [[nodiscard]] HWND__* Child(ChildKind kind) const;
-    [[nodiscard]] HWND__* ControlOf(ChildKind kind, std::string_view name) const;
+    // The window of a control of the child, by its place among the design's controls; null when the child is
+    // closed.
+    [[nodiscard]] HWND__* ControlOf(ChildKind kind, std::size_t control) const;
     [[nodiscard]] const FrameRules& Rules() const { return m_rules; }
     [[nodiscard]] DisplayScale Scale() const { return {m_dpi, m_zoom}; }
     // Draws every child at this zoom, and those opened later.

@@ -165,11 +165,11 @@ void BuiltWindow::ShowDesignedPicture(Item& item) {
         return;
     }
     // The picture's corner that the box shows at the design's size, drawn at the window's.
-    const auto [boxWidth, boxHeight] = PictureArea(control.name);
+    const std::size_t index = IndexOf(control);
+    const auto [boxWidth, boxHeight] = PictureArea(index);
     const BmpCorner corner =
         DesignedCorner(control.picture, m_scale.Unscale(boxWidth), m_scale.Unscale(boxHeight));
-    SetPicture(control.name,
-               BoxBitmap(AtScale(corner, m_scale), boxWidth, boxHeight, PictureBackground(control.name)));
+    SetPicture(index, BoxBitmap(AtScale(corner, m_scale), boxWidth, boxHeight, PictureBackground(index)));
 }
 
 const BmpCorner& BuiltWindow::WholePicture(Picture picture) {
@@ -248,15 +248,8 @@ HBRUSH__* BuiltWindow::BrushFor(const Colour& colour) const {
     return handle;
 }
 
-const BuiltWindow::Item* BuiltWindow::ItemNamed(std::string_view name) const {
-    const auto found = std::find_if(m_items.begin(), m_items.end(),
-                                    [name](const Item& item) { return item.design->name == name; });
-    return found == m_items.end() ? nullptr : &*found;
-}
-
-HWND__* BuiltWindow::Find(std::string_view name) const {
-    const Item* item = ItemNamed(name);
-    return item == nullptr ? nullptr : item->window;
+HWND__* BuiltWindow::WindowAt(std::size_t control) const {
+    return m_items.at(control).window;
 }
 
 const Control* BuiltWindow::DesignOfId(int id) const {
@@ -278,7 +271,7 @@ HWND__* BuiltWindow::WindowOf(const Control& control) const {
 }
 
 std::size_t BuiltWindow::IndexOf(const Control& control) const {
-    return static_cast<std::size_t>(&control - m_design.controls.data());
+    return m_design.IndexOf(control);
 }
 
 int BuiltWindow::IdOf(const Control& control) const {
@@ -310,30 +303,23 @@ void BuiltWindow::PaintBackground(HDC__* dc) const {
     ::FillRect(dc, &area, BrushFor(Colour::Default()));
 }
 
-std::pair<int, int> BuiltWindow::PictureArea(std::string_view name) const {
-    const Item* item = ItemNamed(name);
+std::pair<int, int> BuiltWindow::PictureArea(std::size_t control) const {
     RECT area{};
-    if (item != nullptr) {
-        ::GetClientRect(item->window, &area);
-    }
+    ::GetClientRect(m_items.at(control).window, &area);
     return {area.right - area.left, area.bottom - area.top};
 }
 
-std::uint32_t BuiltWindow::PictureBackground(std::string_view name) const {
-    const Item* item = ItemNamed(name);
-    const COLORREF colour = item == nullptr
-                                ? WindowBackground(m_design)
-                                : ToColorRef(item->design->background, WindowBackground(m_design));
+std::uint32_t BuiltWindow::PictureBackground(std::size_t control) const {
+    const COLORREF colour = ToColorRef(m_items.at(control).design->background, WindowBackground(m_design));
     return (static_cast<std::uint32_t>(GetRValue(colour)) << 16U) |
            (static_cast<std::uint32_t>(GetGValue(colour)) << 8U) | GetBValue(colour);
 }
 
-void BuiltWindow::SetPicture(std::string_view name, OwnedBitmap bitmap) {
-    auto found = std::find_if(m_items.begin(), m_items.end(),
-                              [name](const Item& item) { return item.design->name == name; });
-    if (found == m_items.end() || !bitmap) {
+void BuiltWindow::SetPicture(std::size_t control, OwnedBitmap bitmap) {
+    Item& item = m_items.at(control);
+    if (!bitmap) {
         return;
     }
-    ::SendMessageW(found->window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
-    found->picture = std::move(bitmap);
+    ::SendMessageW(item.window, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap.get()));
+    item.picture = std::move(bitmap);
 }

@@ -57,7 +57,8 @@ public:
     void WindowGoing();
 
     [[nodiscard]] const WindowDesign& Design() const { return m_design; }
-    [[nodiscard]] HWND__* Find(std::string_view name) const;
+    // The window of the design's control at that place among its controls.
+    [[nodiscard]] HWND__* WindowAt(std::size_t control) const;
     // The window of one of the design's controls.
     [[nodiscard]] HWND__* WindowOf(const Control& control) const;
     [[nodiscard]] std::size_t IndexOf(const Control& control) const;
@@ -73,12 +74,13 @@ public:
     // WM_ERASEBKGND: fills the window in its designed background.
     void PaintBackground(HDC__* dc) const;
 
-    // The size inside a picture box's border, in pixels at the window's scale.
-    [[nodiscard]] std::pair<int, int> PictureArea(std::string_view name) const;
+    // The size inside a picture box's border, in pixels at the window's scale; the box is the
+    // design's control at that place.
+    [[nodiscard]] std::pair<int, int> PictureArea(std::size_t control) const;
     // Shows bitmap in the picture box; the box owns it from now on and frees the one before.
-    void SetPicture(std::string_view name, OwnedBitmap bitmap);
+    void SetPicture(std::size_t control, OwnedBitmap bitmap);
     // The picture box's background, 0x00RRGGBB, the ground a picture smaller than the box stands on.
-    [[nodiscard]] std::uint32_t PictureBackground(std::string_view name) const;
+    [[nodiscard]] std::uint32_t PictureBackground(std::size_t control) const;
 
     static constexpr int FirstId = 1000;
 
@@ -92,7 +94,6 @@ private:
         int left = 0;
         int top = 0;
     };
-    [[nodiscard]] const Item* ItemNamed(std::string_view name) const;
     HBRUSH__* BrushFor(const Colour& colour) const;
     void CreateControls();
     void AddToolTips();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <cstddef>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -9,6 +12,7 @@
 
 #include "board/BoardState.h"
 #include "forms/Forms.h"
+#include "forms/Language.h"
 #include "tests/common/DesignLookups.h"
 
 namespace {
@@ -56,7 +60,20 @@ TEST(FormsTest, BoardSwitchesFollowTheirRule) {
         EXPECT_EQ(button.rect, (TwipsRect{e.left, e.buttonTop, e.buttonWidth, 375})) << e.n;
         EXPECT_EQ(button.kind, ControlKind::PushButton);
         EXPECT_EQ(button.tabIndex, e.n - 1);
+        // Where a face finds them, in every language.
+        const auto i = static_cast<std::size_t>(e.n - 1);
+        for (const std::string_view language : {EnglishLanguage, std::string_view("de")}) {
+            const WindowDesign& spoken = DesignOf(ChildKind::Board, language);
+            EXPECT_EQ(spoken.controls.at(BoardForm::Places().lamps.at(i)).name, lamp.name) << language;
+            EXPECT_EQ(spoken.controls.at(BoardForm::Places().buttons.at(i)).command, Command::Toggle(e.n));
+            EXPECT_EQ(spoken.IndexOf(spoken.ControlNamed(lamp.name)), BoardForm::Places().lamps.at(i));
+        }
     }
+    for (const Readout readout : AllReadouts) {
+        EXPECT_EQ(board.controls.at(BoardForm::Places().readouts.at(static_cast<std::size_t>(readout))).name,
+                  BoardForm::ReadoutName(readout));
+    }
+    EXPECT_THROW((void)board.IndexOf(DesignOf(ChildKind::Help).controls.front()), std::out_of_range);
     EXPECT_EQ(board.ControlNamed("Command33").text, "Clear");
     EXPECT_EQ(TabOrder(board).back()->name, "Command33");
     EXPECT_EQ(board.controls.size(), 2U * SwitchCount + 1 + 16);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Module1.h"
+#include "forms/Forms.h"
 #include "program/BoardPresenter.h"
 #include "program/LampSource.h"
 #include "tests/common/BmpWriter.h"
@@ -18,44 +20,66 @@
 
 namespace {
 
-// A window that remembers what each of its controls shows.
+// A window that remembers what each of its controls shows, by the control's designed name, and
+// which controls it was told to change, in order.
 class RecordingSurface : public ControlSurface {
 public:
-    void SetControlText(std::string_view control, std::string_view text) override {
-        texts[std::string(control)] = text;
+    void ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) override {
+        const std::string& name = NameAt(control);
+        texts[name] = text;
+        names[name] = accessibleName;
+        shown.push_back(name);
     }
-    void SetAccessibleName(std::string_view control, std::string_view name) override {
-        names[std::string(control)] = name;
+    void ShowPicture(std::size_t control, const BmpCorner& picture,
+                     std::string_view accessibleName) override {
+        const std::string& name = NameAt(control);
+        pictures[name] = picture;
+        names[name] = accessibleName;
+        shown.push_back(name);
     }
     void Announce(std::string_view text) override { announcements.emplace_back(text); }
-    [[nodiscard]] Area PictureArea(std::string_view /*control*/) const override { return area; }
-    void ShowPicture(std::string_view control, const BmpCorner& picture) override {
-        pictures[std::string(control)] = picture;
-    }
 
-    Area area{25, 25};
     std::map<std::string, std::string> texts;
     std::map<std::string, std::string> names;
     std::map<std::string, BmpCorner> pictures;
+    std::vector<std::string> shown;
     std::vector<std::string> announcements;
+
+private:
+    static const std::string& NameAt(std::size_t control) {
+        return DesignOf(ChildKind::Board).controls.at(control).name;
+    }
 };
+
+constexpr BoardPresenter::Area LampArea{25, 25};
 
 struct Board {
     std::vector<std::string> diagnostics;
     LampSource lamps{TAVOLIN_ASSETS, [this](const std::string& line) { diagnostics.push_back(line); }};
     RecordingSurface surface;
-    BoardPresenter presenter{surface, lamps};
     Module1 module;
+    BoardPresenter presenter{surface, lamps, module.State()};
 
     Board() {
+        presenter.MeasureLamps([](std::size_t /*control*/) { return LampArea; });
         module.SetView(&presenter);
         module.ResetBoard();
+        presenter.Show();
+    }
+    void Run(const Command& command) {
+        surface.shown.clear();
+        if (command.kind == Command::Kind::ToggleSwitch) {
+            module.ToggleSwitch(command.switchNumber);
+        } else {
+            module.ClearBoard();
+        }
+        presenter.CommandRan(command);
     }
 };
 
 TEST(BoardPresenterTest, ASwitchShowsItsCaptionLampReadoutsAndWhatAScreenReaderHears) {
     Board board;
-    board.module.ToggleSwitch(5);
+    board.Run(Command::Toggle(5));
     EXPECT_EQ(board.surface.texts.at("Command5"), "On");
     EXPECT_EQ(board.surface.names.at("Command5"), "Switch 5, weight 16, on");
     EXPECT_EQ(board.surface.names.at("Picture5"), "Lamp 5, lit");
@@ -67,7 +91,7 @@ TEST(BoardPresenterTest, ASwitchShowsItsCaptionLampReadoutsAndWhatAScreenReaderH
     const BmpCorner& lit = board.surface.pictures.at("Picture5");
     EXPECT_EQ(lit.width, 19);
     EXPECT_EQ(lit.pixels, LampSource::BuiltIn(true, 25, 25).pixels);
-    board.module.ToggleSwitch(5);
+    board.Run(Command::Toggle(5));
     EXPECT_EQ(board.surface.names.at("Command5"), "Switch 5, weight 16, off");
     EXPECT_EQ(board.surface.names.at("Picture5"), "Lamp 5, dark");
     EXPECT_TRUE(board.diagnostics.empty());
@@ -90,14 +114,16 @@ TEST_P(BoardPresenterAnnounceTest, TellsWhatACommandDidToTheBoard) {
     LampSource lamps{TAVOLIN_ASSETS,
                      [&diagnostics](const std::string& line) { diagnostics.push_back(line); }};
     RecordingSurface surface;
-    BoardPresenter presenter{surface, lamps};
+    BoardPresenter presenter{surface, lamps, program.module.State()};
     program.module.SetView(&presenter);
     program.module.ResetBoard();
     for (const Command& command : c.before) {
         program.activate(command);
+        presenter.CommandRan(command);
     }
+    surface.announcements.clear();
     program.activate(c.command);
-    presenter.AnnounceResult(c.command, program.module.State());
+    presenter.CommandRan(c.command);
     EXPECT_EQ(surface.announcements, c.announced);
 }
 
@@ -118,19 +144,63 @@ INSTANTIATE_TEST_SUITE_P(
                     CommandCase{"FrameActionTellsNothing", {}, Command::Frame(FrameAction::Help), {}}),
     [](const testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.name); });
 
+// A command reaches each control it changed once, with everything that control shows; a switch's
+// name follows the board's state, whatever its caption says.
+TEST(BoardPresenterTest, ACommandChangesEachControlOnce) {
+    Board board;
+    std::vector<std::string> all;
+    for (int n = 1; n <= SwitchCount; ++n) {
+        all.push_back("Command" + std::to_string(n));
+    }
+    EXPECT_EQ(board.surface.shown, all) << "the window's load: every caption, nothing else";
+    EXPECT_EQ(board.surface.names.at("Command7"), "Switch 7, weight 64, off");
+
+    board.Run(Command::Toggle(5));
+    EXPECT_EQ(board.surface.shown,
+              (std::vector<std::string>{"Command5", "Picture5", "Label8", "Label1", "Label14", "Label15"}));
+
+    board.Run(Command::Toggle(7));
+    board.Run(Command::Clear());
+    std::vector<std::string> cleared{"Label1", "Label8", "Label14", "Label15"};
+    cleared.insert(cleared.end(), all.begin(), all.end());
+    for (int n = 1; n <= SwitchCount; ++n) {
+        cleared.push_back("Picture" + std::to_string(n));
+    }
+    EXPECT_EQ(board.surface.shown, cleared);
+    for (const int n : {5, 7}) {
+        EXPECT_EQ(board.surface.texts.at("Command" + std::to_string(n)), "Off");
+        EXPECT_EQ(board.surface.names.at("Command" + std::to_string(n)),
+                  "Switch " + std::to_string(n) + ", weight " + std::to_string(1U << (n - 1)) + ", off");
+    }
+    EXPECT_EQ(board.surface.texts.at("Label1"), "00000000000000000000000000000000 ");
+}
+
+// Every lamp read again for the room its box has now, as after a zoom: each lamp once.
+TEST(BoardPresenterTest, LampsAreReadAgainForTheirNewRoom) {
+    Board board;
+    board.Run(Command::Toggle(3));
+    board.surface.shown.clear();
+    board.presenter.MeasureLamps([](std::size_t /*control*/) { return BoardPresenter::Area{7, 5}; });
+    board.presenter.ShowLamps();
+    ASSERT_EQ(board.surface.shown.size(), static_cast<std::size_t>(SwitchCount));
+    EXPECT_EQ(board.surface.pictures.at("Picture3").pixels, LampSource::BuiltIn(true, 7, 5).pixels);
+    EXPECT_EQ(board.surface.pictures.at("Picture4").pixels, LampSource::BuiltIn(false, 7, 5).pixels);
+    EXPECT_EQ(board.surface.names.at("Picture3"), "Lamp 3, lit");
+}
+
 // A board made while another language is current speaks it; the readouts' digits stay.
 TEST(BoardPresenterTest, SpeaksTheLanguageCurrentWhenItWasMade) {
     const LanguageScope german("de");
     Board board;
     EXPECT_EQ(board.surface.texts.at("Command5"), "Aus");
-    board.module.ToggleSwitch(5);
-    board.module.ToggleSwitch(32);
+    board.Run(Command::Toggle(5));
+    board.Run(Command::Toggle(32));
     EXPECT_EQ(board.surface.texts.at("Command5"), "Ein");
     EXPECT_EQ(board.surface.names.at("Command5"), "Schalter 5, Stellenwert 16, ein");
     EXPECT_EQ(board.surface.names.at("Picture32"), "Lampe 32, leuchtet");
     EXPECT_EQ(board.surface.texts.at("Label8"), " 2147483664");
     EXPECT_EQ(board.surface.texts.at("Label14"), "Leider ist die Zahl zu groß zum Umrechnen.");
-    board.module.ToggleSwitch(32);
+    board.Run(Command::Toggle(32));
     EXPECT_EQ(board.surface.texts.at("Label14"), "10");
     EXPECT_EQ(board.surface.names.at("Picture32"), "Lampe 32, aus");
 }

@@ -106,17 +106,17 @@ TEST_F(BoardTest, LampsAndControlsStandWhereDesignedAtTheWindowsDpi) {
     HWND board = frame->Child(ChildKind::Board);
     const int dpi = DpiOf(board);
     RECT rect{};
-    HWND button = frame->ControlOf(ChildKind::Board, "Command1");
+    HWND button = ControlWindow(ChildKind::Board, "Command1");
     ::GetWindowRect(button, &rect);
     ::MapWindowPoints(nullptr, board, reinterpret_cast<POINT*>(&rect), 2);
     EXPECT_EQ(rect.left, ::MulDiv(9960, dpi, 1440));
     EXPECT_EQ(rect.top, ::MulDiv(2640, dpi, 1440));
     EXPECT_EQ(rect.right - rect.left, ::MulDiv(375, dpi, 1440));
-    ::GetWindowRect(frame->ControlOf(ChildKind::Board, "Command22"), &rect);
+    ::GetWindowRect(ControlWindow(ChildKind::Board, "Command22"), &rect);
     EXPECT_EQ(rect.right - rect.left, ::MulDiv(435, dpi, 1440));
 
-    auto* font = reinterpret_cast<HFONT>(
-        ::SendMessageW(frame->ControlOf(ChildKind::Board, "Label1"), WM_GETFONT, 0, 0));
+    auto* font =
+        reinterpret_cast<HFONT>(::SendMessageW(ControlWindow(ChildKind::Board, "Label1"), WM_GETFONT, 0, 0));
     LOGFONTA logical{};
     ASSERT_NE(::GetObjectA(font, sizeof(logical), &logical), 0);
     EXPECT_STREQ(logical.lfFaceName, "MS Sans Serif");
@@ -135,10 +135,10 @@ TEST_F(BoardTest, KeyboardFocusSpaceAndArrows) {
     EXPECT_EQ(FocusName(ChildKind::Board), "Command1");
     Key(VK_RETURN);
     EXPECT_EQ(Text(ChildKind::Board, "Command1"), "Off");
-    ::SetFocus(frame->ControlOf(ChildKind::Board, "Command16"));
+    ::SetFocus(ControlWindow(ChildKind::Board, "Command16"));
     Key(VK_LEFT); // switch 17 starts the other row
     EXPECT_EQ(FocusName(ChildKind::Board), "Command16");
-    ::SetFocus(frame->ControlOf(ChildKind::Board, "Command31"));
+    ::SetFocus(ControlWindow(ChildKind::Board, "Command31"));
     Key(VK_TAB);
     EXPECT_EQ(FocusName(ChildKind::Board), "Command32");
     Key(VK_TAB);
@@ -165,7 +165,7 @@ TEST_F(BoardTest, ToolTipsAreTheDesignedWeights) {
     TOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
     tool.hwnd = frame->Child(ChildKind::Board);
-    tool.uId = reinterpret_cast<UINT_PTR>(frame->ControlOf(ChildKind::Board, "Command5"));
+    tool.uId = reinterpret_cast<UINT_PTR>(ControlWindow(ChildKind::Board, "Command5"));
     tool.lpszText = text;
     ::SendMessageW(tips, TTM_GETTEXTW, sizeof(text) / sizeof(text[0]), reinterpret_cast<LPARAM>(&tool));
     EXPECT_STREQ(text, L"Switch 5: 2^4 = 16");
@@ -253,7 +253,7 @@ TEST_F(BoardTest, AccessibleNamesFollowTheSwitchAndGoWithTheBoard) {
 
     std::set<HWND> annotated;
     for (const Control& control : DesignOf(ChildKind::Board).controls) {
-        HWND window = frame->ControlOf(ChildKind::Board, control.name);
+        HWND window = ControlWindow(ChildKind::Board, control.name);
         if (com.names.count(window) != 0) {
             annotated.insert(window);
         }
@@ -323,8 +323,8 @@ TEST_F(BoardTest, AFlippedSwitchTellsAScreenReaderItsNewName) {
                           ::GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
     ScreenReaderEvents::seen.clear();
-    HWND switch5 = frame->ControlOf(ChildKind::Board, BoardForm::SwitchButtonName(5));
-    HWND lamp5 = frame->ControlOf(ChildKind::Board, BoardForm::LampName(5));
+    HWND switch5 = ControlWindow(ChildKind::Board, BoardForm::SwitchButtonName(5));
+    HWND lamp5 = ControlWindow(ChildKind::Board, BoardForm::LampName(5));
     const auto changes = [](HWND window) {
         return std::count(ScreenReaderEvents::seen.begin(), ScreenReaderEvents::seen.end(),
                           std::pair<DWORD, HWND>{EVENT_OBJECT_NAMECHANGE, window});
@@ -334,7 +334,7 @@ TEST_F(BoardTest, AFlippedSwitchTellsAScreenReaderItsNewName) {
     EXPECT_EQ(AccessibleName(ChildKind::Board, BoardForm::SwitchButtonName(5)), "Switch 5, weight 16, on");
     EXPECT_EQ(changes(switch5), 1);
     EXPECT_EQ(changes(lamp5), 1);
-    EXPECT_EQ(changes(frame->ControlOf(ChildKind::Board, BoardForm::SwitchButtonName(4))), 0);
+    EXPECT_EQ(changes(ControlWindow(ChildKind::Board, BoardForm::SwitchButtonName(4))), 0);
     Flip(5);
     Pump();
     EXPECT_EQ(changes(switch5), 2);

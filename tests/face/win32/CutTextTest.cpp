@@ -99,7 +99,7 @@ TEST_P(CutTextTest, EveryTextShowsWholeAndNoTwoOverlap) {
     };
     std::vector<Shown> texts;
     for (const Control& control : design.controls) {
-        HWND window = frame->ControlOf(row.kind, control.name);
+        HWND window = ControlWindow(row.kind, control.name);
         ASSERT_NE(window, nullptr) << control.name;
         if (control.kind == ControlKind::Picture || control.kind == ControlKind::Line ||
             WindowText(window).empty()) {

@@ -58,14 +58,14 @@ void FaceTest::Key(UINT key) {
 }
 
 void FaceTest::Click(ChildKind kind, const std::string& control) {
-    HWND window = frame->ControlOf(kind, control);
+    HWND window = ControlWindow(kind, control);
     ASSERT_NE(window, nullptr) << control;
     ::SendMessageW(window, BM_CLICK, 0, 0);
     Pump();
 }
 
 std::string FaceTest::Text(ChildKind kind, const std::string& control) const {
-    HWND window = frame->ControlOf(kind, control);
+    HWND window = ControlWindow(kind, control);
     if (window == nullptr) {
         return "<no " + control + ">";
     }
@@ -105,7 +105,7 @@ std::vector<ChildKind> FaceTest::OpenKinds() const {
 }
 
 std::uint32_t FaceTest::LampPixel(int n, int x, int y) const {
-    HWND lamp = frame->ControlOf(ChildKind::Board, BoardForm::LampName(n));
+    HWND lamp = ControlWindow(ChildKind::Board, BoardForm::LampName(n));
     auto* bitmap = reinterpret_cast<HBITMAP>(::SendMessageW(lamp, STM_GETIMAGE, IMAGE_BITMAP, 0));
     if (bitmap == nullptr) {
         return 0xFFFFFFFFU;
@@ -122,7 +122,7 @@ std::uint32_t FaceTest::LampPixel(int n, int x, int y) const {
 std::string FaceTest::FocusName(ChildKind kind) const {
     HWND focus = ::GetFocus();
     for (const Control& control : DesignOf(kind).controls) {
-        if (focus != nullptr && frame->ControlOf(kind, control.name) == focus) {
+        if (focus != nullptr && ControlWindow(kind, control.name) == focus) {
             return control.name;
         }
     }
@@ -130,6 +130,6 @@ std::string FaceTest::FocusName(ChildKind kind) const {
 }
 
 std::string FaceTest::AccessibleName(ChildKind kind, const std::string& control) const {
-    const auto found = com.names.find(frame->ControlOf(kind, control));
+    const auto found = com.names.find(ControlWindow(kind, control));
     return found == com.names.end() ? std::string() : found->second;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "face/win32/Pictures.h"
 #include "program/LampSource.h"
 #include "tests/common/BmpWriter.h"
+#include "tests/common/DesignLookups.h"
 #include "tests/common/FakeServices.h"
 #include "tests/common/MenuCommandIds.h"
 #include "tests/common/TempFolder.h"
@@ -45,6 +47,10 @@ protected:
     void Pump();
     // A key pressed and released on the control that has the focus.
     void Key(UINT key);
+    // The window of the child's control of that designed name; null when the child is closed.
+    [[nodiscard]] HWND ControlWindow(ChildKind kind, std::string_view name) const {
+        return frame->ControlOf(kind, ControlPlace(kind, name));
+    }
     void Click(ChildKind kind, const std::string& control);
     [[nodiscard]] std::string Text(ChildKind kind, const std::string& control) const;
     [[nodiscard]] HWND Active() const;

@@ -21,11 +21,11 @@ TEST_F(AboutTest, ShowsTheDesignedTextsWithFocusOnOk) {
     EXPECT_EQ(Text(ChildKind::About, "lblVersion"), "Version 2.0.0");
     EXPECT_EQ(Text(ChildKind::About, "cmdSysInfo"), "&System Info...");
     EXPECT_EQ(FocusName(ChildKind::About), "cmdOK");
-    EXPECT_EQ(::GetWindowLongW(frame->ControlOf(ChildKind::About, "cmdOK"), GWL_STYLE) & BS_TYPEMASK,
+    EXPECT_EQ(::GetWindowLongW(ControlWindow(ChildKind::About, "cmdOK"), GWL_STYLE) & BS_TYPEMASK,
               BS_DEFPUSHBUTTON);
     // The logo sizes its box to its 83x71 pixels, drawn larger on a screen of higher DPI.
     RECT area{};
-    ::GetClientRect(frame->ControlOf(ChildKind::About, "picIcon"), &area);
+    ::GetClientRect(ControlWindow(ChildKind::About, "picIcon"), &area);
     EXPECT_EQ(area.right, frame->Scale().Scale(83));
     EXPECT_EQ(area.bottom, frame->Scale().Scale(71));
 }
@@ -47,7 +47,7 @@ TEST_F(AboutTest, EnterOnOkClosesAndBringsWelcomeBack) {
 }
 
 TEST_F(AboutTest, EscapeMeansOkEvenOnTheLink) {
-    ::SetFocus(frame->ControlOf(ChildKind::About, "lblLink"));
+    ::SetFocus(ControlWindow(ChildKind::About, "lblLink"));
     Key(VK_ESCAPE);
     EXPECT_EQ(frame->Child(ChildKind::About), nullptr);
     EXPECT_NE(frame->Child(ChildKind::Welcome), nullptr);
@@ -56,7 +56,7 @@ TEST_F(AboutTest, EscapeMeansOkEvenOnTheLink) {
 
 TEST_F(AboutTest, EnterAndSpaceOnTheLinkOpenItsAddressOnce) {
     const std::string address = DesignOf(ChildKind::About).ControlNamed("lblLink").text;
-    ::SetFocus(frame->ControlOf(ChildKind::About, "lblLink"));
+    ::SetFocus(ControlWindow(ChildKind::About, "lblLink"));
     Key(VK_RETURN);
     EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{address});
     EXPECT_NE(frame->Child(ChildKind::About), nullptr);
@@ -66,7 +66,7 @@ TEST_F(AboutTest, EnterAndSpaceOnTheLinkOpenItsAddressOnce) {
 }
 
 TEST_F(AboutTest, ScreenReaderHearsTheLinkAsALinkNamedByItsAddress) {
-    HWND link = frame->ControlOf(ChildKind::About, "lblLink");
+    HWND link = ControlWindow(ChildKind::About, "lblLink");
     EXPECT_EQ(AccessibleName(ChildKind::About, "lblLink"),
               DesignOf(ChildKind::About).ControlNamed("lblLink").text);
     EXPECT_EQ(com.links.count(link), 1U);
@@ -93,7 +93,7 @@ TEST_F(AboutTest, AltSPressesSystemInfo) {
 
 TEST_F(AboutTest, SystemInfoStartsTheToolFromTheRegistry) {
     fakes.registry.setText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH", R"(C:\Tools\msinfo32.exe)");
-    ::SetFocus(frame->ControlOf(ChildKind::About, "cmdSysInfo"));
+    ::SetFocus(ControlWindow(ChildKind::About, "cmdSysInfo"));
     Key(VK_RETURN);
     EXPECT_EQ(fakes.launcher.started, std::vector<std::string>{R"(C:\Tools\msinfo32.exe)"});
     EXPECT_TRUE(fakes.messages.shown.empty());
@@ -102,7 +102,7 @@ TEST_F(AboutTest, SystemInfoStartsTheToolFromTheRegistry) {
 
 TEST_F(FaceTest, LinksAreBlueUnderlinedAndAsLargeAsTheirText) {
     Menu("mnuHelp");
-    HWND link = frame->ControlOf(ChildKind::Help, "lblLink");
+    HWND link = ControlWindow(ChildKind::Help, "lblLink");
     ASSERT_NE(link, nullptr);
     HDC dc = ::GetDC(link);
     ::SendMessageW(frame->Child(ChildKind::Help), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
@@ -130,7 +130,7 @@ TEST_F(FaceTest, HelpLinkIsTheOnlyStopAndOpensByKeyAndClick) {
     EXPECT_EQ(FocusName(ChildKind::Help), "lblLink");
     Key(VK_RETURN);
     EXPECT_EQ(fakes.shell.opened, std::vector<std::string>{HelpForm::LinkAddress()});
-    HWND link = frame->ControlOf(ChildKind::Help, "lblLink");
+    HWND link = ControlWindow(ChildKind::Help, "lblLink");
     ::SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     ::SendMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
     EXPECT_EQ(fakes.shell.opened,
@@ -155,7 +155,7 @@ class LinkPressTest : public FaceTest, public ::testing::WithParamInterface<Link
 TEST_P(LinkPressTest, OpensOnlyOnAReleaseAfterAPressOnIt) {
     const LinkPressRow& row = GetParam();
     Menu("mnuHelp");
-    HWND link = frame->ControlOf(ChildKind::Help, "lblLink");
+    HWND link = ControlWindow(ChildKind::Help, "lblLink");
     ASSERT_NE(link, nullptr);
     RECT area{};
     ::GetClientRect(link, &area);

@@ -65,9 +65,9 @@ TEST_P(TranslatedFaceTest, CaptionsMenuAndBoardSpeakTheLanguage) {
     Menu("mnuStart");
     ASSERT_NE(frame->Child(ChildKind::Board), nullptr);
     EXPECT_NE(WindowText(frame->Child(ChildKind::Board)).find(row.boardCaption), std::string::npos);
-    EXPECT_EQ(FaceOf(frame->ControlOf(ChildKind::Board, BoardForm::SwitchButtonName(5))), row.switchFace);
+    EXPECT_EQ(FaceOf(ControlWindow(ChildKind::Board, BoardForm::SwitchButtonName(5))), row.switchFace);
     Menu("mnuHelp");
-    EXPECT_EQ(com.defaultActions[frame->ControlOf(ChildKind::Help, "lblLink")], row.linkAction);
+    EXPECT_EQ(com.defaultActions[ControlWindow(ChildKind::Help, "lblLink")], row.linkAction);
 }
 
 // Polish and Turkish letters are missing from the Western raster face too; the pseudo-language's

@@ -47,13 +47,13 @@ TEST_P(ChildClosingTest, ChildGoesOnceItsHandlersHaveReturned) {
     HandlerWatch watch(child);
     switch (row.closing) {
     case Closing::OkClick:
-        ::SendMessageW(frame->ControlOf(ChildKind::About, "cmdOK"), BM_CLICK, 0, 0);
+        ::SendMessageW(ControlWindow(ChildKind::About, "cmdOK"), BM_CLICK, 0, 0);
         break;
     case Closing::EnterOnOk:
         Key(VK_RETURN);
         break;
     case Closing::EscapeOnLink:
-        ::SetFocus(frame->ControlOf(ChildKind::About, "lblLink"));
+        ::SetFocus(ControlWindow(ChildKind::About, "lblLink"));
         Key(VK_ESCAPE);
         break;
     case Closing::HelpCloseBox:

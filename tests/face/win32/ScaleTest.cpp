@@ -61,19 +61,18 @@ protected:
     // or of the lamp's box if that is smaller.
     [[nodiscard]] std::uint32_t FarPixel(int n, int picture) const {
         RECT box{};
-        ::GetClientRect(frame->ControlOf(ChildKind::Board, BoardForm::LampName(n)), &box);
+        ::GetClientRect(ControlWindow(ChildKind::Board, BoardForm::LampName(n)), &box);
         return LampPixel(n, std::min<int>(picture, box.right) - 1, std::min<int>(picture, box.bottom) - 1);
     }
     // The control's rectangle in its window's client area.
     [[nodiscard]] RECT Rect(ChildKind kind, const std::string& control) const {
         RECT rect{};
-        ::GetWindowRect(frame->ControlOf(kind, control), &rect);
+        ::GetWindowRect(ControlWindow(kind, control), &rect);
         ::MapWindowPoints(nullptr, frame->Child(kind), reinterpret_cast<POINT*>(&rect), 2);
         return rect;
     }
     [[nodiscard]] LONG FontHeight(ChildKind kind, const std::string& control) const {
-        auto* font =
-            reinterpret_cast<HFONT>(::SendMessageW(frame->ControlOf(kind, control), WM_GETFONT, 0, 0));
+        auto* font = reinterpret_cast<HFONT>(::SendMessageW(ControlWindow(kind, control), WM_GETFONT, 0, 0));
         LOGFONTW logical{};
         EXPECT_NE(::GetObjectW(font, sizeof(logical), &logical), 0) << control;
         return logical.lfHeight;
@@ -110,7 +109,7 @@ protected:
     }
     // Where the centre of a character of a label's text is drawn, twice over, in the window's client area.
     [[nodiscard]] int CharacterCentre2(ChildKind kind, const std::string& control, int character) const {
-        HWND label = frame->ControlOf(kind, control);
+        HWND label = ControlWindow(kind, control);
         const std::wstring text = Widen(Text(kind, control));
         HDC dc = ::GetDC(label);
         HGDIOBJ before = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(label, WM_GETFONT, 0, 0)));
@@ -146,7 +145,7 @@ TEST_P(DpiTest, ControlsFontsAndLampsFollowTheDpi) {
     Flip(1);
     const int picture = ::MulDiv(19, dpi, 96);
     RECT box{};
-    ::GetClientRect(frame->ControlOf(ChildKind::Board, BoardForm::LampName(1)), &box);
+    ::GetClientRect(ControlWindow(ChildKind::Board, BoardForm::LampName(1)), &box);
     EXPECT_EQ(FarPixel(1, picture), FileLit);
     if (picture < box.right && picture < box.bottom) {
         EXPECT_NE(LampPixel(1, picture, picture), FileLit);
@@ -171,7 +170,7 @@ TEST_P(DpiTest, EveryLineOfEveryWindowIsShown) {
             if (control.kind != ControlKind::Label || control.text.empty()) {
                 continue;
             }
-            HWND label = frame->ControlOf(kind, control.name);
+            HWND label = ControlWindow(kind, control.name);
             RECT area{};
             ::GetClientRect(label, &area);
             const std::wstring text = Widen(control.text);
@@ -379,7 +378,7 @@ protected:
     // Inside the board's client area and on the screen.
     [[nodiscard]] bool OnScreen(const std::string& control) const {
         RECT rect{};
-        ::GetWindowRect(frame->ControlOf(ChildKind::Board, control), &rect);
+        ::GetWindowRect(ControlWindow(ChildKind::Board, control), &rect);
         RECT visible{};
         ::GetClientRect(frame->Child(ChildKind::Board), &visible);
         ::MapWindowPoints(frame->Child(ChildKind::Board), nullptr, reinterpret_cast<POINT*>(&visible), 2);

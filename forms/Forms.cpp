@@ -25,7 +25,7 @@ const Control& WindowDesign::ControlNamed(std::string_view controlName) const {
 }
 
 std::size_t WindowDesign::IndexOf(const Control& control) const {
-    const std::less<const Control*> before;
+    const std::less<> before;
     if (controls.empty() || before(&control, controls.data()) || !before(&control, &controls.back() + 1)) {
         throw std::out_of_range("the control " + control.name + " is not one of the window " + name + "'s");
     }

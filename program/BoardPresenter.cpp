@@ -12,7 +12,7 @@ BoardPresenter::BoardPresenter(ControlSurface& surface, LampSource& lamps, const
     , m_board(board)
     , m_phrases(BoardForm::PhrasesOf(CurrentLanguage()))
     , m_places(BoardForm::Places()) {
-    m_changes.reserve(2 * SwitchCount + m_readouts.size());
+    m_changes.reserve((std::size_t{2} * SwitchCount) + m_readouts.size());
 }
 
 void BoardPresenter::Changed(Part part, std::size_t index, bool& pending) {

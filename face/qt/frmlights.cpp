@@ -45,7 +45,7 @@ frmlights::~frmlights() {
 }
 
 void frmlights::ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) {
-    QWidget* widget = m_form.get<QWidget>(control);
+    auto* widget = m_form.get<QWidget>(control);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(toQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {

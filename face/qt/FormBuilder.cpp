@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <utility>
 #include <vector>
 
 #include "face/qt/LampPictures.h"
@@ -39,12 +40,14 @@ void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) 
     widget.setPalette(palette);
 }
 
-// The layout a window's controls stand in, kept with the window.
+// A built window's controls in the design's order, and the layout they stand in, kept with the window.
 class PlacedLayout : public QObject {
 public:
-    explicit PlacedLayout(QObject* parent)
-        : QObject(parent) {}
+    PlacedLayout(QObject* parent, std::vector<QWidget*> controls)
+        : QObject(parent)
+        , controls(std::move(controls)) {}
 
+    std::vector<QWidget*> controls;
     Zoom zoom;
     WindowLayout layout;
 };
@@ -177,34 +180,33 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
     }
     window.addActions(menuActions(design, window, activate));
     connectDialogKeys(design, window);
+    new PlacedLayout(&window, m_controls);
     place(design, window, Zoom());
 }
 
 WindowLayout FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
-    QHash<QString, QWidget*> controls;
-    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        controls.insert(child->objectName(), child);
-    }
+    PlacedLayout* kept = placedLayoutOf(window);
+    const std::vector<QWidget*> none;
+    const std::vector<QWidget*>& controls = kept != nullptr ? kept->controls : none;
+    const auto widgetAt = [&controls](std::size_t i) { return i < controls.size() ? controls[i] : nullptr; };
     window.setFont(fontOf(design.font, zoom));
-    for (const Control& control : design.controls) {
-        if (QWidget* widget = controls.value(toQString(control.name)); widget != nullptr && control.font) {
-            widget->setFont(fontOf(*control.font, zoom));
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        if (QWidget* widget = widgetAt(i); widget != nullptr && design.controls[i].font) {
+            widget->setFont(fontOf(*design.controls[i].font, zoom));
         }
     }
     WindowLayout layout = LayOut(design, DisplayScale::Zoomed(zoom), qtMeasure(design));
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
-        if (QWidget* widget = controls.value(toQString(design.controls[i].name))) {
+        if (QWidget* widget = widgetAt(i)) {
             placeControl(design.controls[i], layout.rects[i], *widget, zoom);
         }
     }
     // A window shown smaller scrolls rather than cut its controls off.
     window.setMinimumSize(layout.scrollExtent.width, layout.scrollExtent.height);
-    PlacedLayout* kept = placedLayoutOf(window);
-    if (kept == nullptr) {
-        kept = new PlacedLayout(&window);
+    if (kept != nullptr) {
+        kept->zoom = zoom;
+        kept->layout = layout;
     }
-    kept->zoom = zoom;
-    kept->layout = layout;
     return layout;
 }
 

@@ -43,7 +43,7 @@ public:
         return qobject_cast<Widget*>(m_controls.at(control));
     }
 
-    // Sets the window's fonts and pictures at that zoom, puts its controls, found by their names,
+    // Sets the window's fonts and pictures at that zoom, puts the controls it built for the design
     // where the layout (forms/Layout.h) places them, and gives the window as its minimum the room
     // they scroll over. Returns that layout. The builder does this once at the design's size.
     static WindowLayout place(const WindowDesign& design, QWidget& window, Zoom zoom);

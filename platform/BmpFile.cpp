@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <span>
@@ -62,6 +64,40 @@ struct Channel {
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(value) * 255U + top / 2) / top);
     }
 };
+
+std::string Hex(std::uint32_t value) {
+    std::array<char, 11> text{};
+    std::snprintf(text.data(), text.size(), "%#x", value);
+    return text.data();
+}
+
+// What is wrong with the masks of red, green and blue for pixels of that many bits, or nothing.
+// Each must be one run of bits inside the pixel, apart from the others' bits: a colour would
+// otherwise come out black, or spill into its neighbours.
+std::string MaskProblem(const std::array<std::uint32_t, 3>& masks, std::uint32_t bitsPerPixel) {
+    static constexpr std::array<const char*, 3> Names{"red", "green", "blue"};
+    for (std::size_t i = 0; i < masks.size(); ++i) {
+        const std::uint32_t mask = masks.at(i);
+        const std::string name = Names.at(i);
+        if (mask == 0) {
+            return "the " + name + " mask is zero";
+        }
+        if (bitsPerPixel < 32 && (mask >> bitsPerPixel) != 0) {
+            return "the " + name + " mask " + Hex(mask) + " reaches past the " +
+                   std::to_string(bitsPerPixel) + " bits of a pixel";
+        }
+        const std::uint32_t run = mask >> static_cast<unsigned>(std::countr_zero(mask));
+        if ((run & (run + 1U)) != 0) {
+            return "the " + name + " mask " + Hex(mask) + " is not one run of bits";
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if ((masks.at(j) & mask) != 0) {
+                return "the " + std::string(Names.at(j)) + " and " + name + " masks overlap";
+            }
+        }
+    }
+    return {};
+}
 
 BmpReadResult Fail(std::string why) {
     BmpReadResult result;
@@ -156,7 +192,11 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
                 return Fail("the colour masks are cut short");
             }
         }
-        channels = {Channel(U32(&masks[0])), Channel(U32(&masks[4])), Channel(U32(&masks[8]))};
+        const std::array<std::uint32_t, 3> rgb{U32(&masks[0]), U32(&masks[4]), U32(&masks[8])};
+        if (std::string problem = MaskProblem(rgb, bitsPerPixel); !problem.empty()) {
+            return Fail(std::move(problem));
+        }
+        channels = {Channel(rgb[0]), Channel(rgb[1]), Channel(rgb[2])};
     } else if (compression != CompressionNone) {
         return Fail("compressed BMP files are not supported");
     } else if (bitsPerPixel == 16) {
@@ -215,7 +255,12 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
                 const std::size_t bit = ux * bitsPerPixel;
                 const unsigned value =
                     (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & ((1U << bitsPerPixel) - 1U);
-                pixel = value < palette.size() ? palette[value] : Rgb(0, 0, 0);
+                if (value >= palette.size()) {
+                    return Fail("the pixel at " + std::to_string(x) + "," + std::to_string(y) +
+                                " uses colour " + std::to_string(value) + ", beyond the colour table's " +
+                                std::to_string(palette.size()) + " colours");
+                }
+                pixel = palette[value];
                 break;
             }
             case 16:

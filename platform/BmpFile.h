@@ -23,9 +23,12 @@ struct BmpReadResult {
 };
 
 // Reads at most maxWidth x maxHeight pixels from the top-left corner of the
-// uncompressed BMP at path (in UTF-8) (1, 4, 8, 24 or 32 bits per pixel, bottom-up or
+// uncompressed BMP at path (in UTF-8) (1, 4, 8, 16, 24 or 32 bits per pixel, bottom-up or
 // top-down). A missing, truncated, compressed or otherwise unreadable file
-// gives ok == false and the reason; it never throws.
+// gives ok == false and the reason; it never throws. So does one that cannot be
+// shown as it claims: a pixel of the corner whose colour lies beyond the colour
+// table, or colour masks that are zero, overlap, reach past a pixel's bits or
+// are not one run of bits.
 BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight);
 // The same for a BMP file's bytes already in memory.
 BmpReadResult ReadBmpCorner(std::span<const unsigned char> bytes, int maxWidth, int maxHeight);

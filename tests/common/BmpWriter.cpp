@@ -75,3 +75,45 @@ std::string BmpHeader(int width, int height) {
 std::string SolidBmp(int width, int height, std::uint32_t colour) {
     return MakeBmp(width, height, 24, false, [colour](int, int) { return colour; });
 }
+
+std::string BitFieldsBmp(int width, int height, int bits, const std::array<std::uint32_t, 3>& masks,
+                         const std::function<std::uint32_t(int, int)>& raw) {
+    constexpr std::uint32_t CompressionBitFields = 3;
+    // The three masks take the room of three colour table entries.
+    std::string out = Headers(width, height, bits, masks.size(), CompressionBitFields);
+    for (const std::uint32_t mask : masks) {
+        Put32(out, mask);
+    }
+    for (int row = 0; row < height; ++row) {
+        std::string line;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t value = raw(x, height - 1 - row);
+            if (bits == 16) {
+                Put16(line, value & 0xFFFFU);
+            } else {
+                Put32(line, value);
+            }
+        }
+        line.resize(static_cast<std::size_t>(StrideOf(width, bits)), '\0');
+        out += line;
+    }
+    return out;
+}
+
+const std::vector<NamedBmp>& MalformedBmps() {
+    const auto bright = [](int /*x*/, int /*y*/) { return 0xFFFFFFFFU; };
+    static const std::vector<NamedBmp> files{
+        {"ColourBeyondTheTable",
+         MakeBmp(19, 19, 8, false, [](int /*x*/, int /*y*/) { return 2U; }, {0xFF0000U, 0x00FF00U})},
+        {"MasksOfAllOnes", BitFieldsBmp(19, 19, 32, {0xFFFFFFFFU, 0xFFFFFFFFU, 0xFFFFFFFFU}, bright)},
+        {"MasksOfZero", BitFieldsBmp(19, 19, 32, {0, 0, 0}, bright)},
+        {"OverlappingMasks", BitFieldsBmp(19, 19, 32, {0xFF0000U, 0x00FFFF00U, 0xFFU}, bright)},
+        {"MaskBeyondTheDepth", BitFieldsBmp(19, 19, 16, {0x7C00U, 0x03E0U, 0x1F0000U}, bright)},
+        {"MaskWithAGap", BitFieldsBmp(19, 19, 16, {0x7C00U, 0x03E0U, 0x801FU}, bright)},
+    };
+    return files;
+}
+
+void PrintTo(const NamedBmp& file, std::ostream* out) {
+    *out << file.name;
+}

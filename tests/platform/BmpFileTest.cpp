@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -112,12 +114,7 @@ TEST(BmpFileTest, AHugePictureCostsOnlyItsCorner) {
     EXPECT_EQ(At(read.corner, 24, 24), 0U);
 }
 
-struct BadFile {
-    const char* name;
-    std::string bytes;
-};
-
-class BmpBadFileTest : public ::testing::TestWithParam<BadFile> {};
+class BmpBadFileTest : public ::testing::TestWithParam<NamedBmp> {};
 
 TEST_P(BmpBadFileTest, SaysWhyAndReadsNothing) {
     TempFolder folder;
@@ -135,15 +132,77 @@ TEST_P(BmpBadFileTest, SaysWhyAndReadsNothing) {
 
 const std::string Good = MakeBmp(4, 4, 24, false, Pattern);
 
+std::string NameOf(const ::testing::TestParamInfo<NamedBmp>& info) {
+    return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Bmp, BmpBadFileTest,
     ::testing::Values(
-        BadFile{"Empty", ""}, BadFile{"NotABmp", "GIF89a and more bytes than a header needs....."},
-        BadFile{"HeaderCut", Good.substr(0, 30)}, BadFile{"PixelsCut", Good.substr(0, Good.size() - 5)},
-        BadFile{"Compressed", MakeBmp(4, 4, 8, false, Pattern, std::vector<std::uint32_t>(256), 1)},
-        BadFile{"ZeroWidth", MakeBmp(0, 4, 24, false, Pattern)},
-        BadFile{"TwoBitsPerPixel", MakeBmp(4, 4, 2, false, Pattern)}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+        NamedBmp{"Empty", ""}, NamedBmp{"NotABmp", "GIF89a and more bytes than a header needs....."},
+        NamedBmp{"HeaderCut", Good.substr(0, 30)}, NamedBmp{"PixelsCut", Good.substr(0, Good.size() - 5)},
+        NamedBmp{"Compressed", MakeBmp(4, 4, 8, false, Pattern, std::vector<std::uint32_t>(256), 1)},
+        NamedBmp{"ZeroWidth", MakeBmp(0, 4, 24, false, Pattern)},
+        NamedBmp{"TwoBitsPerPixel", MakeBmp(4, 4, 2, false, Pattern)}),
+    NameOf);
+
+// Files that would read as a black picture, or as colours spilt into the wrong channels.
+INSTANTIATE_TEST_SUITE_P(Malformed, BmpBadFileTest, ::testing::ValuesIn(MalformedBmps()), NameOf);
+
+TEST(BmpFileTest, SaysWhatIsWrongWithAMalformedFile) {
+    const std::map<std::string, std::string> reasons{
+        {"ColourBeyondTheTable", "the pixel at 0,0 uses colour 2, beyond the colour table's 2 colours"},
+        {"MasksOfAllOnes", "the red and green masks overlap"},
+        {"MasksOfZero", "the red mask is zero"},
+        {"OverlappingMasks", "the red and green masks overlap"},
+        {"MaskBeyondTheDepth", "the blue mask 0x1f0000 reaches past the 16 bits of a pixel"},
+        {"MaskWithAGap", "the blue mask 0x801f is not one run of bits"},
+    };
+    TempFolder folder;
+    for (const NamedBmp& file : MalformedBmps()) {
+        const BmpReadResult read = ReadBmpCorner(folder.write("bad.bmp", file.bytes).string(), 25, 25);
+        EXPECT_EQ(read.error, reasons.at(file.name)) << file.name;
+    }
+}
+
+// The masks place each colour anywhere in a pixel, at any width; each comes out as 0 to 255.
+struct BitFieldsRow {
+    const char* name;
+    int bits;
+    std::array<std::uint32_t, 3> masks; // red, green, blue
+    std::uint32_t raw;
+    std::uint32_t colour;
+};
+
+void PrintTo(const BitFieldsRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class BmpBitFieldsTest : public ::testing::TestWithParam<BitFieldsRow> {};
+
+TEST_P(BmpBitFieldsTest, ReadsTheColoursTheMasksDescribe) {
+    const BitFieldsRow& row = GetParam();
+    TempFolder folder;
+    const auto path =
+        folder.write("lamp.bmp", BitFieldsBmp(3, 2, row.bits, row.masks,
+                                              [&row](int /*x*/, int /*y*/) { return row.raw; }));
+    const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
+    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_EQ(read.corner.pixels.size(), 6U);
+    EXPECT_EQ(At(read.corner, 2, 1), row.colour);
+}
+
+const BitFieldsRow BitFieldsRows[] = {
+    {"Rgb565", 16, {0xF800U, 0x07E0U, 0x001FU}, (16U << 11U) | (32U << 5U) | 8U, 0x848242U},
+    {"Rgb555White", 16, {0x7C00U, 0x03E0U, 0x001FU}, 0x7FFFU, 0xFFFFFFU},
+    {"BlueGreenRed", 32, {0x0000FFU, 0x00FF00U, 0xFF0000U}, 0x00332211U, 0x112233U},
+    {"TenBitsEach", 32, {0x3FF00000U, 0x000FFC00U, 0x000003FFU}, (0x3FFU << 20U) | 0x200U, 0xFF0080U},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bmp, BmpBitFieldsTest, ::testing::ValuesIn(BitFieldsRows),
+                         [](const ::testing::TestParamInfo<BitFieldsRow>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BmpFileTest, AMissingFileIsNoPicture) {
     TempFolder folder;

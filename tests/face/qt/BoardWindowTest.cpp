@@ -297,6 +297,9 @@ void BoardWindowTest::unreadableLampFallsBackToBuiltIn_data() {
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a picture") << QByteArray("BM this is no bitmap at all");
     QTest::newRow("empty file") << QByteArray("", 0);
+    for (const NamedBmp& file : MalformedBmps()) {
+        QTest::newRow(file.name) << QByteArray::fromStdString(file.bytes);
+    }
 }
 
 void BoardWindowTest::unreadableLampFallsBackToBuiltIn() {

@@ -2,6 +2,7 @@
 // The board window of the Windows face: its readouts after real button clicks,
 // Clear, the lamp pictures read from files or built in, and its keyboard.
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -174,8 +175,8 @@ TEST_F(BoardTest, ToolTipsAreTheDesignedWeights) {
 // Lamp pictures come from the files at every flip, and a file that cannot be
 // used gives the built-in picture, with one line of diagnostics per file.
 struct LampFileRow {
-    const char* name;
-    void (*prepare)(const TempFolder& folder);
+    std::string name;
+    std::function<void(const TempFolder& folder)> prepare;
     bool fromFile;
 };
 
@@ -210,18 +211,22 @@ TEST_P(LampFileTest, LitLampFromFileOrBuiltIn) {
     EXPECT_EQ(lines, GetParam().fromFile ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LampFileTest,
-    ::testing::Values(
-        LampFileRow{"File", [](const TempFolder&) {}, true},
-        LampFileRow{"Missing", [](const TempFolder& f) { std::filesystem::remove(f.path() / "red.bmp"); },
-                    false},
-        LampFileRow{"Garbage", [](const TempFolder& f) { f.write("red.bmp", "BM this is no picture"); },
-                    false},
-        LampFileRow{"Huge",
-                    [](const TempFolder& f) { f.write("red.bmp", SolidBmp(4096, 4096, FaceTest::FileLit)); },
-                    true}),
-    [](const ::testing::TestParamInfo<LampFileRow>& info) { return std::string(info.param.name); });
+std::vector<LampFileRow> LampFileRows() {
+    std::vector<LampFileRow> rows{
+        {"File", [](const TempFolder&) {}, true},
+        {"Missing", [](const TempFolder& f) { std::filesystem::remove(f.path() / "red.bmp"); }, false},
+        {"Garbage", [](const TempFolder& f) { f.write("red.bmp", "BM this is no picture"); }, false},
+        {"Huge", [](const TempFolder& f) { f.write("red.bmp", SolidBmp(4096, 4096, FaceTest::FileLit)); },
+         true},
+    };
+    for (const NamedBmp& file : MalformedBmps()) {
+        rows.push_back({file.name, [&file](const TempFolder& f) { f.write("red.bmp", file.bytes); }, false});
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LampFileTest, ::testing::ValuesIn(LampFileRows()),
+                         [](const ::testing::TestParamInfo<LampFileRow>& info) { return info.param.name; });
 
 // A program folder whose name the ANSI code page cannot spell still has its lamp files, and
 // diagnostics name it in UTF-8.

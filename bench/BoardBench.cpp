@@ -30,7 +30,7 @@ QPixmap bareLoad(const QString& path) {
 }
 
 LampSource& lamps() {
-    static LampSource pictures(LampPictures::applicationFolder().toStdString(), {});
+    static LampSource pictures(LampPictures::applicationFolder(), {});
     return pictures;
 }
 

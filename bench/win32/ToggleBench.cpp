@@ -19,7 +19,7 @@
 #include "face/win32/MDIForm.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
-#include "platform/win32/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 #include "platform/win32/Utf16.h"
 
 namespace {

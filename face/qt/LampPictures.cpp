@@ -2,14 +2,19 @@
 #include "face/qt/LampPictures.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 
 #include <cstring>
 
+#include "platform/ProgramFolder.h"
 #include "program/LampSource.h"
 
-QString LampPictures::applicationFolder() {
-    return QCoreApplication::applicationDirPath();
+std::string LampPictures::applicationFolder() {
+    // Qt's own answer turns a name that is no UTF-8 into one that leads nowhere; the system's is used
+    // where it has one.
+    const std::string folder = ProgramFolder();
+    return folder.empty() ? QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() : folder;
 }
 
 QPixmap LampPictures::pixmapOf(const BmpCorner& picture) {

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QPixmap>
-#include <QString>
+
+#include <string>
 
 #include "forms/Zoom.h"
 
@@ -11,8 +12,8 @@ struct BmpCorner;
 // The lamp pictures as Qt shows them. Where they come from, and what stands in
 // for a file that cannot be read, is LampSource's (program/).
 namespace LampPictures {
-// The folder that holds the program, where its lamp files are.
-QString applicationFolder();
+// The folder that holds the program, where its lamp files are, as bytes of the file system's names.
+std::string applicationFolder();
 QPixmap pixmapOf(const BmpCorner& picture);
 QPixmap builtIn(bool lit);
 // The picture at the zoom: whole multiples keep their pixels sharp, other sizes are smoothed.

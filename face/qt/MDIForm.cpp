@@ -45,7 +45,7 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , m_module(module)
     , m_services(services)
-    , m_lamps(LampPictures::applicationFolder().toStdString(),
+    , m_lamps(LampPictures::applicationFolder(),
               [](const std::string& line) { qWarning("%s", line.c_str()); })
     , m_area(new QMdiArea(this)) {
     const WindowDesign& design = FrameDesign();

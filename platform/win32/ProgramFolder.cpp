@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/win32/ProgramFolder.h"
+#include "platform/ProgramFolder.h"
 
 #include <windows.h>
 

@@ -61,4 +61,17 @@ set(expected "folder: ${expected_folder}\nred.bmp: loaded\nblack.bmp: loaded\n")
 if(NOT result EQUAL 0 OR NOT output STREQUAL expected)
     fail("started through bin/${probe_name} (exit ${result}):\n${output}${errors}\nexpected:\n${expected}")
 endif()
+
+# Moved to a folder whose name is no UTF-8 (it holds the byte 0xFF), the program still reads its
+# lamps from beside it.
+string(ASCII 255 not_utf8)
+file(REAL_PATH "${PREFIX}" real_prefix)
+set(moved_dir "${real_prefix}/lamps-${not_utf8}")
+file(COPY "${program_dir}/" DESTINATION "${moved_dir}")
+execute_process(COMMAND "${moved_dir}/${probe_name}" RESULT_VARIABLE result OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors)
+set(expected "folder: ${moved_dir}\nred.bmp: loaded\nblack.bmp: loaded\n")
+if(NOT result EQUAL 0 OR NOT output STREQUAL expected)
+    fail("started from a folder whose name is no UTF-8 (exit ${result}):\n${output}${errors}\nexpected:\n${expected}")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")

@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: MIT
 // Started from an installed tree, prints the folder the program reads its lamp pictures from and
-// whether each picture loads from there, as the installed program would find them.
+// whether each picture reads from there, as the installed program would find them.
 #include "face/qt/LampPictures.h"
+#include "platform/BmpFile.h"
 #include "program/LampSource.h"
 
 #include <QGuiApplication>
-#include <QPixmap>
 
 #include <cstdio>
+#include <string>
 
 int main(int argc, char* argv[]) {
     const QGuiApplication app(argc, argv);
-    const LampSource lamps(LampPictures::applicationFolder().toStdString(), {});
-    std::printf("folder: %s\n", qUtf8Printable(LampPictures::applicationFolder()));
+    const LampSource lamps(LampPictures::applicationFolder(), {});
+    std::printf("folder: %s\n", LampPictures::applicationFolder().c_str());
     for (const bool lit : {true, false}) {
-        const QString path = QString::fromStdString(lamps.PathOf(lit));
-        QPixmap picture;
-        const bool loaded = picture.load(path, "BMP");
-        std::printf("%s: %s\n", qUtf8Printable(path.section(QLatin1Char('/'), -1)),
-                    loaded ? "loaded" : "missing");
+        const std::string path = lamps.PathOf(lit);
+        const BmpReadResult read = ReadBmpCorner(path, 25, 25);
+        std::printf("%s: %s\n", path.substr(path.rfind('/') + 1).c_str(), read.ok ? "loaded" : "missing");
     }
     return 0;
 }

@@ -5,11 +5,17 @@
 #include <QMessageLogContext>
 #include <QtGlobal>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "forms/Forms.h"
 
@@ -34,29 +40,101 @@ Opening& TheOpening() {
     return opening;
 }
 
+// The window systems that Qt will try, and the X display it connects to.
+struct Target {
+    QByteArray platform;
+    bool x11 = false;
+    bool wayland = false;
+    QByteArray xDisplay;
+};
+
+Target TargetOf(const WindowRequest& request) {
+    Target target;
+    target.platform =
+        request.platform.empty() ? qgetenv("QT_QPA_PLATFORM") : QByteArray::fromStdString(request.platform);
+    target.x11 = target.platform.isEmpty() || target.platform.contains("xcb");
+    target.wayland = target.platform.isEmpty() || target.platform.contains("wayland");
+    target.xDisplay =
+        request.display.empty() ? qgetenv("DISPLAY") : QByteArray::fromStdString(request.display);
+    return target;
+}
+
 // Why no window could be opened, from what Qt was told to open.
-QByteArray Reason(const QString& platformOption) {
-    const QByteArray platform =
-        platformOption.isEmpty() ? qgetenv("QT_QPA_PLATFORM") : platformOption.toLocal8Bit();
-    const bool x11 = platform.isEmpty() || platform.contains("xcb");
-    const bool wayland = platform.isEmpty() || platform.contains("wayland");
-    if (!x11 && !wayland) {
-        return "the window system \"" + platform + "\" could not be started";
+QByteArray Reason(const Target& target) {
+    if (!target.x11 && !target.wayland) {
+        return "the window system \"" + target.platform + "\" could not be started";
     }
     QByteArrayList displays;
-    const auto add = [&displays](bool used, const char* variable) {
-        const QByteArray display = used ? qgetenv(variable) : QByteArray();
-        if (!display.isEmpty()) {
-            displays << '"' + display + '"';
-        }
-    };
-    add(x11, "DISPLAY");
-    add(wayland, "WAYLAND_DISPLAY");
+    if (target.x11 && !target.xDisplay.isEmpty()) {
+        displays << '"' + target.xDisplay + '"';
+    }
+    const QByteArray waylandDisplay = target.wayland ? qgetenv("WAYLAND_DISPLAY") : QByteArray();
+    if (!waylandDisplay.isEmpty()) {
+        displays << '"' + waylandDisplay + '"';
+    }
     if (displays.isEmpty()) {
         return "no display is set";
     }
     return "no display " + displays.join(" or ") + " could be reached";
 }
+
+// An X display that takes the connection and never answers holds Qt's opening of it for ever. A
+// connection of its own, made beside Qt's, finds whether it answers at all: if neither has come
+// through after a few seconds, the program ends with one line. A slow start on a display that does
+// answer is left to take its time.
+class AnswerWatch {
+public:
+    static constexpr std::chrono::seconds Patience{5};
+
+    AnswerWatch(const QByteArray& display, QByteArray line) {
+        if (display.isEmpty()) {
+            return; // nothing to wait for: Qt finds at once that there is no display
+        }
+        std::thread([state = m_state, display] {
+            xcb_disconnect(xcb_connect(display.constData(), nullptr));
+            {
+                const std::lock_guard<std::mutex> guard(state->lock);
+                state->answered = true;
+            }
+            state->changed.notify_all();
+        }).detach();
+        m_watchdog = std::thread([state = m_state, line = std::move(line)] {
+            std::unique_lock<std::mutex> guard(state->lock);
+            if (!state->changed.wait_for(guard, Patience,
+                                         [&state] { return state->answered || state->opened; })) {
+                std::fputs(line.constData(), stderr);
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        });
+    }
+    ~AnswerWatch() {
+        if (!m_watchdog.joinable()) {
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> guard(m_state->lock);
+            m_state->opened = true;
+        }
+        m_state->changed.notify_all();
+        m_watchdog.join();
+    }
+    AnswerWatch(const AnswerWatch&) = delete;
+    AnswerWatch& operator=(const AnswerWatch&) = delete;
+    AnswerWatch(AnswerWatch&&) = delete;
+    AnswerWatch& operator=(AnswerWatch&&) = delete;
+
+private:
+    // Shared with the connection, which may outlive the watch when Qt's own came through first.
+    struct State {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool answered = false;
+        bool opened = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::thread m_watchdog;
+};
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     Opening& opening = TheOpening();
@@ -71,16 +149,24 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const QString& platform) {
+std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const WindowRequest& request) {
     Opening& opening = TheOpening();
+    const Target target = TargetOf(request);
+    const std::string_view name = AppInfo::ProgramName;
+    const QByteArray program = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
     {
         const std::lock_guard<std::mutex> guard(opening.lock);
-        const std::string_view program = AppInfo::ProgramName;
-        opening.line = QByteArray(program.data(), static_cast<qsizetype>(program.size())) +
-                       ": cannot open a window: " + Reason(platform) + "\n";
+        opening.line = program + ": cannot open a window: " + Reason(target) + "\n";
         opening.previous = qInstallMessageHandler(HoldMessage);
     }
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const AnswerWatch watch(target.x11 ? target.xDisplay : QByteArray(),
+                                program + ": cannot open a window: the display \"" + target.xDisplay +
+                                    "\" did not answer within " +
+                                    QByteArray::number(AnswerWatch::Patience.count()) + " seconds\n");
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     std::vector<HeldMessage> held;
     {
         const std::lock_guard<std::mutex> guard(opening.lock);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QCommandLineParser>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/WindowSystem.h"
 #include "board/Module1.h"
@@ -21,6 +25,7 @@
 #include "platform/SystemServices.h"
 #include "platform/qt/DesktopShell.h"
 #include "platform/qt/QtMessageBox.h"
+#include "program/CommandLine.h"
 #include "program/UserLanguage.h"
 
 namespace {
@@ -39,55 +44,41 @@ Start Answered(const QByteArray& program) {
     return Start::WriteFailed;
 }
 
+// The window system's own options (-platform, -style, ...), which stay allowed.
+constexpr std::array<std::string_view, 10> QtValuedOptions{
+    "platform",     "display",     "style",   "stylesheet", "qwindowgeometry",
+    "qwindowtitle", "qwindowicon", "session", "plugin",     "platformtheme"};
+constexpr std::array<std::string_view, 5> QtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
 struct CommandLine {
     Start start = Start::Run;
-    QString platform; // the window system asked for with -platform, if any
+    WindowRequest window;
 };
 
-// Reads --help and --version before any window system is reached, so both work
-// without a display. Qt's own options (-platform, -style, ...) stay allowed.
+// Reads --help and --version before any window system is reached, so both work without a display.
+// The arguments are taken as the bytes they are: what cannot be shown is shown escaped.
 CommandLine readCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("help"), QStringLiteral("h")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const char* name : {"platform", "display", "style", "stylesheet", "qwindowgeometry", "qwindowtitle",
-                             "qwindowicon", "session", "plugin", "platformtheme"}) {
-        QCommandLineOption qtOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtOption);
-    }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption qtFlag(QString::fromLatin1(name));
-        qtFlag.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(qtFlag);
-    }
+    const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const CommandLineRequest request = ReadCommandLine(arguments, {QtValuedOptions, QtFlags});
     const QByteArray program(AppInfo::ProgramName.data(),
                              static_cast<qsizetype>(AppInfo::ProgramName.size()));
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const std::string problem =
-            parser.errorText().isEmpty()
-                ? AppInfo::UnexpectedArgumentText(parser.positionalArguments().front().toStdString())
-                : parser.errorText().toStdString();
-        std::fprintf(stderr, "%s: %s\n%s\n", program.constData(), problem.c_str(),
+    switch (request.action) {
+    case CommandLineRequest::Action::Refuse:
+        std::fprintf(stderr, "%s: %s\n%s\n", program.constData(), request.problem.c_str(),
                      AppInfo::TryHelpText().c_str());
         return {Start::BadUsage, {}};
-    }
-    if (parser.isSet(help)) {
+    case CommandLineRequest::Action::Help:
         std::fputs(AppInfo::UsageText().c_str(), stdout);
         return {Answered(program), {}};
-    }
-    if (parser.isSet(version)) {
+    case CommandLineRequest::Action::Version:
         std::printf("%s %s\n", program.constData(), AppInfo::VersionText().c_str());
         return {Answered(program), {}};
+    case CommandLineRequest::Action::Run:
+        break;
     }
-    return {Start::Run, parser.value(QStringLiteral("platform"))};
+    return {Start::Run,
+            {std::string(request.WindowSystemValue("platform")),
+             std::string(request.WindowSystemValue("display"))}};
 }
 
 } // namespace
@@ -107,7 +98,7 @@ int main(int argc, char* argv[]) {
         break;
     }
 
-    const auto app = OpenWindowSystem(argc, argv, commandLine.platform);
+    const auto app = OpenWindowSystem(argc, argv, commandLine.window);
     const QString title = toQString(AppInfo::Title());
     QApplication::setApplicationName(title);
     QApplication::setApplicationVersion(QString::fromStdString(AppInfo::VersionText()));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -115,8 +116,91 @@ std::string AppInfo::UsageText() {
         {ProgramName});
 }
 
+namespace {
+
+// The code point that the well-formed UTF-8 sequence at the start of text encodes, and its length;
+// a length of 0 where text starts with no such sequence.
+std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80U) {
+        return {lead, 1};
+    }
+    // The length the lead byte gives, and the least code point of that length (shorter is overlong).
+    const std::size_t length = lead >= 0xC2U && lead <= 0xDFU   ? 2
+                               : lead >= 0xE0U && lead <= 0xEFU ? 3
+                               : lead >= 0xF0U && lead <= 0xF4U ? 4
+                                                                : 0;
+    if (length == 0 || text.size() < length) {
+        return {0, 0};
+    }
+    char32_t point = lead & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0U) != 0x80U) {
+            return {0, 0};
+        }
+        point = (point << 6U) | (byte(i) & 0x3FU);
+    }
+    constexpr std::array<char32_t, 5> Least{0, 0, 0x80, 0x800, 0x10000};
+    if (point < Least.at(length) || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {point, length};
+}
+
+std::string Escaped(const char* format, unsigned value) {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), format, value);
+    return text.data();
+}
+
+} // namespace
+
+std::string AppInfo::ShownArgument(std::string_view argument) {
+    constexpr std::size_t MaxCharacters = 60;
+    std::string shown;
+    std::size_t characters = 0;
+    while (!argument.empty()) {
+        if (characters == MaxCharacters) {
+            return shown + "\u2026";
+        }
+        const auto [point, length] = FirstCodePoint(argument);
+        if (length == 0) {
+            shown += Escaped("\\x%02x", static_cast<unsigned char>(argument.front()));
+        } else if (point == '\n') {
+            shown += "\\n";
+        } else if (point == '\t') {
+            shown += "\\t";
+        } else if (point == '\r') {
+            shown += "\\r";
+        } else if (point < 0x20 || point == 0x7F) {
+            shown += Escaped("\\x%02x", static_cast<unsigned>(point));
+        } else if (point >= 0x80 && point <= 0x9F) {
+            // The controls of the upper half: terminals act on some of them as on escape sequences.
+            shown += Escaped("\\u%04x", static_cast<unsigned>(point));
+        } else {
+            shown += argument.substr(0, length);
+        }
+        argument.remove_prefix(length == 0 ? 1 : length);
+        ++characters;
+    }
+    return shown;
+}
+
 std::string AppInfo::UnexpectedArgumentText(std::string_view argument) {
-    return FillPlaceholders(Translate("unexpected argument '{1}'"), {argument});
+    return FillPlaceholders(Translate("unexpected argument '{1}'"), {ShownArgument(argument)});
+}
+
+std::string AppInfo::UnknownOptionText(std::string_view name) {
+    return FillPlaceholders(Translate("Unknown option '{1}'."), {ShownArgument(name)});
+}
+
+std::string AppInfo::MissingValueText(std::string_view option) {
+    return FillPlaceholders(Translate("Missing value after '{1}'."), {ShownArgument(option)});
+}
+
+std::string AppInfo::UnexpectedValueText(std::string_view option) {
+    return FillPlaceholders(Translate("Unexpected value after '{1}'."), {ShownArgument(option)});
 }
 
 std::string AppInfo::TryHelpText() {

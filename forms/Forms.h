@@ -47,8 +47,17 @@ std::string VersionText();
 inline constexpr std::string_view ProgramName = "tavolin";
 // What --help prints.
 std::string UsageText();
-// Why a command line was refused: "unexpected argument 'x'".
+// An argument as a message shows it: whole up to 60 characters, else its first 60 and "…"; control
+// characters and bytes that are no UTF-8 are written as escapes ("\n", "\x1b"), so the message
+// stays one short line of text whatever was typed.
+std::string ShownArgument(std::string_view argument);
+// Why a command line was refused, each showing what was typed as ShownArgument does:
+// "unexpected argument 'x'", "Unknown option 'x'." (the name without its dashes), "Missing value
+// after '-display'." and "Unexpected value after '--help'." (the option as typed, without "=...").
 std::string UnexpectedArgumentText(std::string_view argument);
+std::string UnknownOptionText(std::string_view name);
+std::string MissingValueText(std::string_view option);
+std::string UnexpectedValueText(std::string_view option);
 // The line after that reason: "Try 'tavolin --help'."
 std::string TryHelpText();
 // What a page says once Exit has ended the program in it: "Tavolin has ended.", and the link that

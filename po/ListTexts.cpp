@@ -102,7 +102,17 @@ const std::map<std::string_view, std::string_view>& Notes() {
         {"unexpected argument '{1}'",
          "Printed in a terminal when the program is started with an argument it does not know. {1}: that "
          "argument."},
-        {"Try '{1} --help'.", "Printed in a terminal after the line above. {1}: the program's file name."},
+        {"Unknown option '{1}'.",
+         "Printed in a terminal when the program is started with an option it does not know. {1}: that "
+         "option's name, without its dashes."},
+        {"Missing value after '{1}'.",
+         "Printed in a terminal when an option that needs a value (such as -display) comes last. {1}: the "
+         "option as typed."},
+        {"Unexpected value after '{1}'.",
+         "Printed in a terminal when an option that takes no value is given one (--help=yes). {1}: the "
+         "option as typed, without the value."},
+        {"Try '{1} --help'.",
+         "Printed in a terminal after any of the lines above. {1}: the program's file name."},
         {"{1} has ended.", "What the web page says once Exit in the menu has ended the program. {1}: the "
                            "program's name."},
         {"Start {1} again", "The link under that line, which starts the program in the page again. {1}: the "
@@ -369,6 +379,9 @@ int main() {
     lister.Watch("command line", [] {
         AppInfo::UsageText();
         AppInfo::UnexpectedArgumentText("x");
+        AppInfo::UnknownOptionText("x");
+        AppInfo::MissingValueText("-x");
+        AppInfo::UnexpectedValueText("--x");
         AppInfo::TryHelpText();
         LinkActionName();
         LinkActionDescription();

@@ -6,7 +6,7 @@ tavolin_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 tavolin_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev
+    qt6-base-dev libxcb1-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation2 fontconfig
     gettext

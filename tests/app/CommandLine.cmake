@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Runs the program where no window can be opened: the command-line options are answered without any
 # display, a start without one ends with one line that says so, and an answer that cannot be written
-# is a failure. cmake -DPROGRAM=path -P CommandLine.cmake
+# is a failure; a display that never answers ends it too. cmake -DPROGRAM=path -DSILENT_DISPLAY=path -P
+# CommandLine.cmake (SILENT_DISPLAY: tests/app/SilentDisplay.cpp)
 foreach(variable DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE)
     unset(ENV{${variable}})
 endforeach()
@@ -14,9 +15,10 @@ function(run environment arguments output_file code output_pattern error_pattern
     if(output_file)
         set(into OUTPUT_FILE ${output_file})
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${PROGRAM} ${arguments}
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${launcher} ${PROGRAM} ${arguments}
                     RESULT_VARIABLE result ${into} ERROR_VARIABLE err TIMEOUT 10)
-    set(what "'${arguments}' (${environment})")
+    string(SUBSTRING "${arguments}" 0 80 shown)
+    set(what "'${shown}' (${environment})")
     if(NOT result EQUAL code)
         message(FATAL_ERROR "${what}: status ${result}, not ${code}\n${out}${err}")
     endif()
@@ -37,6 +39,18 @@ expect("--version" 0 "^tavolin 2\\.0\\.0\n$" "^$")
 expect("--help" 0 "^Usage: tavolin \\[--help\\] \\[--version\\]\n.*--version" "^$")
 expect("--bogus" 2 "^$" "^tavolin: Unknown option 'bogus'\\.\nTry 'tavolin --help'\\.\n$")
 expect("stray" 2 "^$" "unexpected argument 'stray'")
+expect("-display" 2 "^$" "^tavolin: Missing value after '-display'\\.\nTry 'tavolin --help'\\.\n$")
+# The refusal in the learner's language, both its lines.
+run("LANGUAGE=de;LANG=de_DE.UTF-8" "--bogus" "" 2 "^$"
+    "^tavolin: Unbekannte Option „bogus“\\.\nMehr erfahren Sie mit „tavolin --help“\\.\n$")
+# What was typed is echoed as one short line: a long argument cut, a line break and an escape
+# sequence shown as escapes.
+string(REPEAT "a" 122880 long)
+string(REPEAT "a" 60 sixty)
+expect("${long}" 2 "^$" "^tavolin: unexpected argument '${sixty}…'\nTry 'tavolin --help'\\.\n$")
+expect("--${long}" 2 "^$" "^tavolin: Unknown option '${sixty}…'\\.\n")
+string(ASCII 27 escape)
+expect("two\nlines${escape}[2J" 2 "^$" "^tavolin: unexpected argument 'two\\\\nlines\\\\x1b\\[2J'\nTry")
 
 # An answer written to a full disk.
 foreach(option --version --help)
@@ -56,3 +70,18 @@ foreach(number RANGE 4242 4342)
 endforeach()
 run("DISPLAY=${free}" "" "" 1 "^$" "${no_window}no display \"${free}\" could be reached\n$")
 run("DISPLAY=no display::at all" "" "" 1 "^$" "${no_window}no display \"no display::at all\" could be reached\n$")
+# -display names the display tried, in place of DISPLAY's.
+foreach(number RANGE 4343 4443)
+    if(NOT EXISTS /tmp/.X11-unix/X${number})
+        set(other ":${number}")
+        break()
+    endif()
+endforeach()
+run("DISPLAY=${free}" "-display;${other}" "" 1 "^$" "${no_window}no display \"${other}\" could be reached\n$")
+
+# A display that takes the connection and never answers: one line after a few seconds, not a wait
+# for ever; with -display naming another, that other one is tried and DISPLAY's is not waited on.
+set(launcher ${SILENT_DISPLAY})
+run("" "" "" 1 "^$" "${no_window}the display \"127\\.0\\.0\\.1:[0-9]+\" did not answer within 5 seconds\n$")
+run("" "-display;${other}" "" 1 "^$" "${no_window}no display \"${other}\" could be reached\n$")
+unset(launcher)

@@ -184,6 +184,30 @@ TEST(FormsTest, VersionAndUsage) {
     EXPECT_NE(AppInfo::UsageText().find("--version"), std::string::npos);
 }
 
+// An echoed argument stays one short line of text, whatever bytes were typed.
+TEST(FormsTest, ShownArgument) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"plain --words", "plain --words"},
+        {std::string(60, 'x'), std::string(60, 'x')},
+        {std::string(61, 'x'), std::string(60, 'x') + "\u2026"},
+        // Characters are counted, not bytes.
+        {"Λ" + std::string(60, 'x'), "Λ" + std::string(59, 'x') + "\u2026"},
+        {"😀", "😀"},
+        {"a\nb\tc\rd", R"(a\nb\tc\rd)"},
+        {"bell\a\x1b[2J\x7f", R"(bell\x07\x1b[2J\x7f)"},
+        // A control of the upper half, which some terminals take as the start of an escape sequence.
+        {"\xc2\x9bm", R"(\u009bm)"},
+        // Bytes that are no UTF-8: a stray byte, an overlong form, a surrogate, a sequence cut short.
+        {"\xff", R"(\xff)"},
+        {"\xc0\xaf", R"(\xc0\xaf)"},
+        {"\xed\xa0\x80", R"(\xed\xa0\x80)"},
+        {"ab\xe2\x82", R"(ab\xe2\x82)"},
+    };
+    for (const auto& [argument, shown] : cases) {
+        EXPECT_EQ(AppInfo::ShownArgument(argument), shown) << shown;
+    }
+}
+
 // What each control and menu item does; everything not listed does nothing.
 TEST(FormsTest, EveryControlAndMenuItemCarriesItsCommand) {
     std::vector<std::pair<std::string, Command>> expected{

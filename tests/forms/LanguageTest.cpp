@@ -319,6 +319,9 @@ TEST(TranslatedDesignTest, BoardPhrasesTranslateTheBoardsTextsAndLeaveItsDigits)
 
 TEST(TranslatedDesignTest, CommandLineTexts) {
     EXPECT_EQ(AppInfo::UnexpectedArgumentText("x"), "unexpected argument 'x'");
+    EXPECT_EQ(AppInfo::UnknownOptionText("colour"), "Unknown option 'colour'.");
+    EXPECT_EQ(AppInfo::MissingValueText("-display"), "Missing value after '-display'.");
+    EXPECT_EQ(AppInfo::UnexpectedValueText("--help"), "Unexpected value after '--help'.");
     EXPECT_EQ(AppInfo::TryHelpText(), "Try 'tavolin --help'.");
     EXPECT_EQ(AppInfo::UsageText().rfind("Usage: tavolin [--help] [--version]\n", 0), 0U);
     EXPECT_EQ(LinkActionDescription(), "Opens the address in the web browser");
@@ -327,6 +330,9 @@ TEST(TranslatedDesignTest, CommandLineTexts) {
     const LanguageScope german("de");
     EXPECT_EQ(AppInfo::UsageText().rfind("Aufruf: tavolin [--help] [--version]\n", 0), 0U);
     EXPECT_EQ(AppInfo::UnexpectedArgumentText("--colour"), "unerwartetes Argument „--colour“");
+    EXPECT_EQ(AppInfo::UnknownOptionText("colour"), "Unbekannte Option „colour“.");
+    EXPECT_EQ(AppInfo::MissingValueText("-display"), "Fehlender Wert nach „-display“.");
+    EXPECT_EQ(AppInfo::UnexpectedValueText("--help"), "Unerwarteter Wert nach „--help“.");
     EXPECT_EQ(AppInfo::TryHelpText(), "Mehr erfahren Sie mit „tavolin --help“.");
     EXPECT_EQ(LinkActionDescription(), "Öffnet die Adresse im Webbrowser");
     EXPECT_EQ(LinkActionName(), "Springen");

@@ -17,6 +17,8 @@
 //                 and picture at its end only when it shows an icon (comctl32/static.c,
 //                 WM_NCDESTROY). Windows keeps nothing of them; under Wine, what the other heaps
 //                 grow by beyond this column is what the program could still be leaking
+//   system-committed-kib  what the other heaps hold committed from the system: their blocks with
+//                 their headers, and their free room
 // Usage: soak_bench [CYCLES [EVERY [PLAN]]]   (1000, 100, full)
 //   SOAK_HEAP_DIFF_FROM=N  at the end, lists the blocks of the other heaps added since cycle N, by
 //                          size, with the start of one of each size: whose they are shows in them

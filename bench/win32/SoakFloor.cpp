@@ -58,11 +58,10 @@ int Pixels(int twips) {
 }
 
 HFONT FontOf(const Font& font) {
-    return ::CreateFontW(-static_cast<int>(std::lround(font.points * 96 / 72)), 0, 0, 0,
-                         font.bold ? FW_BOLD : FW_NORMAL, font.italic ? TRUE : FALSE,
-                         font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                         Wide(font.face).c_str());
+    return ::CreateFontW(
+        -static_cast<int>(std::lround(font.points * 96 / 72)), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
+        font.italic ? TRUE : FALSE, font.underline ? TRUE : FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Wide(font.face).c_str());
 }
 
 // A 24-bit picture of the box's size in one colour, as the program gives each picture box.
@@ -147,11 +146,12 @@ void MakeControls(Child& child) {
         if (control.tabIndex >= 0) {
             style |= WS_TABSTOP;
         }
-        const int height = control.kind == ControlKind::Line ? control.lineWidth : Pixels(control.rect.height);
-        HWND window = ::CreateWindowExW(extended, windowClass, text.c_str(), style, Pixels(control.rect.left),
-                                        Pixels(control.rect.top), std::max(Pixels(control.rect.width), 1),
-                                        height, child.window,
-                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + i)), instance, nullptr);
+        const int height =
+            control.kind == ControlKind::Line ? control.lineWidth : Pixels(control.rect.height);
+        HWND window = ::CreateWindowExW(
+            extended, windowClass, text.c_str(), style, Pixels(control.rect.left), Pixels(control.rect.top),
+            std::max(Pixels(control.rect.width), 1), height, child.window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + i)), instance, nullptr);
         child.controls[i] = window;
         if (g_parts.fonts && control.kind != ControlKind::Line) {
             HFONT font = FontOf(control.font.value_or(design.font));
@@ -163,13 +163,13 @@ void MakeControls(Child& child) {
         }
     }
     if (child.kind == ChildKind::Board && g_parts.statics) {
-        child.announcer = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
-                                            child.window, nullptr, instance, nullptr);
+        child.announcer = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0,
+                                            0, child.window, nullptr, instance, nullptr);
     }
     if (g_parts.tips && child.kind == ChildKind::Board) {
         child.tips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, child.window,
-                                       nullptr, instance, nullptr);
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                       child.window, nullptr, instance, nullptr);
         for (std::size_t i = 0; i < design.controls.size(); ++i) {
             if (design.controls[i].toolTip.empty() || child.controls[i] == nullptr) {
                 continue;
@@ -253,7 +253,8 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_CREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        child = reinterpret_cast<Child*>(static_cast<const MDICREATESTRUCTW*>(create->lpCreateParams)->lParam);
+        child =
+            reinterpret_cast<Child*>(static_cast<const MDICREATESTRUCTW*>(create->lpCreateParams)->lParam);
         child->window = window;
         ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(child));
         const Rgb ground = DesignOf(child->kind).background.rgb;
@@ -335,7 +336,8 @@ void Open(ChildKind kind) {
     const WindowDesign& design = DesignOf(kind);
     const bool fixed = design.style == WindowStyle::FixedDialog;
     ::CreateMDIWindowW(ClassNames.at(static_cast<std::size_t>(kind)), Wide(design.caption).c_str(),
-                       StyleOf(design.style) | WS_VISIBLE, fixed ? Pixels(design.placement.left) : CW_USEDEFAULT,
+                       StyleOf(design.style) | WS_VISIBLE,
+                       fixed ? Pixels(design.placement.left) : CW_USEDEFAULT,
                        fixed ? Pixels(design.placement.top) : CW_USEDEFAULT,
                        fixed ? Pixels(design.placement.width) : CW_USEDEFAULT,
                        fixed ? Pixels(design.placement.height) : CW_USEDEFAULT, g_client,
@@ -424,7 +426,8 @@ int main(int argc, char** argv) {
     const auto leftOut = [&without](std::string_view part) {
         return ("," + without + ",").find("," + std::string(part) + ",") != std::string::npos;
     };
-    g_parts = {!leftOut("statics"), !leftOut("buttons"), !leftOut("tips"), !leftOut("swaps"), !leftOut("fonts")};
+    g_parts = {!leftOut("statics"), !leftOut("buttons"), !leftOut("tips"), !leftOut("swaps"),
+               !leftOut("fonts")};
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
@@ -454,9 +457,10 @@ int main(int argc, char** argv) {
     for (const MenuItem& item : FrameDesign().menu) {
         ::AppendMenuW(menu, MF_STRING, id++, Wide(item.caption).c_str());
     }
-    g_frame = ::CreateWindowExW(0, frameType.lpszClassName, Wide(FrameDesign().caption).c_str(),
-                                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, instance, nullptr);
+    g_frame =
+        ::CreateWindowExW(0, frameType.lpszClassName, Wide(FrameDesign().caption).c_str(),
+                          WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_MAXIMIZE, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu, instance, nullptr);
     ::ShowWindow(g_frame, SW_SHOWMAXIMIZED);
     Open(ChildKind::Welcome);
     Pump();

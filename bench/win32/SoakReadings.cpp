@@ -30,6 +30,23 @@ std::size_t BytesInUse(HANDLE heap) {
     return total;
 }
 
+// The bytes a heap holds committed from the system: its blocks in use, their headers and its free
+// room. Under Wine the working set follows it.
+std::size_t CommittedBytes(HANDLE heap) {
+    std::size_t total = 0;
+    if (::HeapLock(heap) == 0) {
+        return 0;
+    }
+    PROCESS_HEAP_ENTRY entry{};
+    while (::HeapWalk(heap, &entry) != 0) {
+        if ((entry.wFlags & PROCESS_HEAP_REGION) != 0) {
+            total += entry.Region.dwCommittedSize;
+        }
+    }
+    ::HeapUnlock(heap);
+    return total;
+}
+
 // One cell of the GDI handle table that the process environment block points to: the layout
 // both Windows and Wine use on 64-bit systems. A cell whose type is not 0 holds an object.
 struct GdiCell {
@@ -185,8 +202,12 @@ void Report(int cycle, const StaticRemains& remains) {
     std::vector<HANDLE> heaps(64);
     const DWORD count = ::GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
     heaps.resize(std::min<std::size_t>(count, heaps.size()));
+    std::size_t committed = 0;
     for (HANDLE heap : heaps) {
         (heap == runtimeHeap ? runtime : system) += BytesInUse(heap);
+        if (heap != runtimeHeap) {
+            committed += CommittedBytes(heap);
+        }
     }
     int gdi = 0;
     std::string types;
@@ -196,8 +217,8 @@ void Report(int cycle, const StaticRemains& remains) {
     }
     std::printf(
         "soak cycle %d ws-kib %zu private-kib %zu crt-kib %zu system-kib %zu gdi %d user %d static-kib %zu "
-        "gdi-types%s\n",
+        "system-committed-kib %zu gdi-types%s\n",
         cycle, memory.WorkingSetSize / 1024, memory.PrivateUsage / 1024, runtime / 1024, system / 1024, gdi,
-        WindowsOfThread(), remains.Bytes() / 1024, types.c_str());
+        WindowsOfThread(), remains.Bytes() / 1024, committed / 1024, types.c_str());
     std::fflush(stdout);
 }

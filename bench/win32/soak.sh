@@ -52,10 +52,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 growth() {
     tr -d '\r' <"$1" | grep '^soak cycle' | awk -v name="$2" -v warmup="$warmup" -v cycles="$cycles" '
         { ws[$3] = $5; priv[$3] = $7; crt[$3] = $9; sys[$3] = $11; gdi[$3] = $13; user[$3] = $15; wine[$3] = $17
-          row = row sprintf("  %5d %8d %10d %8d %11d %5d %5d %10d\n", $3, $5, $7, $9, $11, $13, $15, $17) }
+          held[$3] = $19
+          row = row sprintf("  %5d %8d %10d %8d %11d %5d %5d %10d %14d\n", $3, $5, $7, $9, $11, $13, $15, $17, $19) }
         END {
             if (!(warmup in ws) || !(cycles in ws)) { print name ": the run ended early"; exit 1 }
-            printf "%s\n  cycle   ws-KiB private-KiB  crt-KiB  system-KiB   gdi  user static-KiB\n%s", name, row
+            printf "%s\n  cycle   ws-KiB private-KiB  crt-KiB  system-KiB   gdi  user static-KiB committed-KiB\n%s", name, row
             per = 100 / (cycles - warmup)
             printf "  growth per 100 cycles after %d: working set %+.1f KiB, private %+.1f KiB, ", warmup,
                    (ws[cycles] - ws[warmup]) * per, (priv[cycles] - priv[warmup]) * per
@@ -63,6 +64,7 @@ growth() {
                    (crt[cycles] - crt[warmup]) * per, (sys[cycles] - sys[warmup]) * per,
                    (wine[cycles] - wine[warmup]) * per,
                    (sys[cycles] - sys[warmup] - wine[cycles] + wine[warmup]) * per
+            printf "other heaps committed %+.1f KiB, ", (held[cycles] - held[warmup]) * per
             printf "GDI objects %+.1f, windows %+.1f\n", (gdi[cycles] - gdi[warmup]) * per, (user[cycles] - user[warmup]) * per
             printf "growth-ws %.1f\n", (ws[cycles] - ws[warmup]) * per
         }'

@@ -217,6 +217,11 @@ WindowLayout LayOut(const WindowDesign& design, const DisplayScale& scale, const
     return layout;
 }
 
+PixelSize OuterSizeHolding(const WindowLayout& layout, PixelSize chrome) {
+    return {std::max(layout.placement.width, layout.scrollExtent.width + chrome.width),
+            std::max(layout.placement.height, layout.scrollExtent.height + chrome.height)};
+}
+
 PixelRect PlacementOf(const WindowDesign& design, const DisplayScale& scale) {
     const TwipsRect& placement = design.placement;
     return {scale.Pixels(placement.left), scale.Pixels(placement.top), scale.Pixels(placement.width),

@@ -94,6 +94,11 @@ struct WindowLayout {
 
 WindowLayout LayOut(const WindowDesign& design, const DisplayScale& scale, const TextMeasure& measure);
 
+// The outer size of a window that shows every control without scrolling: its placement's, or more
+// where the window system's frame and title bar (chrome: the outer size less the client area's)
+// would leave a client area smaller than the scroll extent.
+PixelSize OuterSizeHolding(const WindowLayout& layout, PixelSize chrome);
+
 // The window's placement as designed, at the scale: where a frame or a child opens before its
 // texts are measured.
 PixelRect PlacementOf(const WindowDesign& design, const DisplayScale& scale);

@@ -136,9 +136,10 @@ void MDIForm::OpenChild(ChildKind kind) {
     const PixelRect designed = PlacementOf(design, {});
     const QRect placement(designed.left, designed.top, designed.width, designed.height);
     if (design.style == WindowStyle::FixedDialog) {
-        sizeDialog(*sub, child->placement());
         sub->move(placement.topLeft());
+        // Shown, the sub-window knows its frame's edges and title bar.
         sub->show();
+        sizeDialog(*sub, *child);
     } else {
         // Where the window goes when the user restores it.
         sub->setGeometry(placement);
@@ -343,13 +344,16 @@ void MDIForm::setZoom(Zoom zoom) {
         keepRoomFor(*child);
         const std::optional<ChildKind> kind = kindOf(sub);
         if (kind && DesignOf(*kind).style == WindowStyle::FixedDialog) {
-            sizeDialog(*sub, child->placement());
+            sizeDialog(*sub, *child);
         }
     }
 }
 
-void MDIForm::sizeDialog(QMdiSubWindow& sub, const PixelRect& placement) {
-    sub.setFixedSize(placement.width, placement.height);
+void MDIForm::sizeDialog(QMdiSubWindow& sub, const ScrolledChild& child) {
+    const QMargins frame = sub.contentsMargins();
+    const PixelSize outer =
+        OuterSizeHolding(child.layout(), {frame.left() + frame.right(), frame.top() + frame.bottom()});
+    sub.setFixedSize(outer.width, outer.height);
 }
 
 void MDIForm::fitMinimumToScreen() {

@@ -83,7 +83,7 @@ private:
     // The frame's keys beyond its menu: zoom, closing the active child, going to the next one.
     void addKeys();
     void setZoom(Zoom zoom);
-    static void sizeDialog(QMdiSubWindow& sub, const PixelRect& placement);
+    static void sizeDialog(QMdiSubWindow& sub, const ScrolledChild& child);
     // A restored frame shows a whole board, but never asks for more room than the screen has.
     void fitMinimumToScreen();
     void keepRoomFor(const ScrolledChild& child);

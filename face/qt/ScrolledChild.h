@@ -40,8 +40,8 @@ public:
     // Places the content's controls again at another zoom.
     void setZoom(Zoom zoom);
     [[nodiscard]] Zoom zoom() const { return m_zoom; }
-    // The window's placement with the room its texts need at the zoom.
-    [[nodiscard]] const PixelRect& placement() const { return m_layout.placement; }
+    // Where its controls stand at the zoom, and the window's placement with the room its texts need.
+    [[nodiscard]] const WindowLayout& layout() const { return m_layout; }
     // The least room the frame keeps for this window, if it keeps any (forms/Layout.h).
     [[nodiscard]] const std::optional<PixelSize>& frameMinimum() const { return m_layout.frameMinimum; }
 

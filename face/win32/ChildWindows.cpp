@@ -111,8 +111,12 @@ void ChildWindow::ScaleChanged() {}
 // A dialog-like window is as large as designed, and larger by the room its texts take.
 void ChildWindow::FitDialog() {
     if (DesignOf(m_kind).style == WindowStyle::FixedDialog) {
-        const PixelRect& placement = m_built->Placement();
-        ::SetWindowPos(m_window, nullptr, 0, 0, placement.width, placement.height,
+        RECT chrome{0, 0, 0, 0};
+        ::AdjustWindowRectEx(&chrome, static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(::GetWindowLongPtrW(m_window, GWL_EXSTYLE)));
+        const PixelSize outer =
+            OuterSizeHolding(m_built->LaidOut(), {chrome.right - chrome.left, chrome.bottom - chrome.top});
+        ::SetWindowPos(m_window, nullptr, 0, 0, outer.width, outer.height,
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }

@@ -6,6 +6,20 @@
 void SetScrollBars(HWND__* window, std::pair<int, int> content, std::pair<int, int> position) {
     const auto [width, height] = content;
     const auto [x, y] = position;
+    // Bars shown before may each be there only for the room the other takes: a content that
+    // fits the window without either needs neither.
+    RECT whole{};
+    ::GetClientRect(window, &whole);
+    const auto style = static_cast<DWORD>(::GetWindowLongPtrW(window, GWL_STYLE));
+    if ((style & WS_VSCROLL) != 0) {
+        whole.right += ::GetSystemMetrics(SM_CXVSCROLL);
+    }
+    if ((style & WS_HSCROLL) != 0) {
+        whole.bottom += ::GetSystemMetrics(SM_CYHSCROLL);
+    }
+    if (width <= whole.right && height <= whole.bottom) {
+        ::ShowScrollBar(window, SB_BOTH, FALSE);
+    }
     // A bar that comes or goes takes or gives room to the other: twice settles it.
     for (int pass = 0; pass < 2; ++pass) {
         RECT area{};

@@ -39,8 +39,8 @@ public:
     // Sets every control's font at this scale and puts it where the layout (forms/Layout.h) places
     // it; again when the DPI or the zoom changes.
     void Layout(DisplayScale scale);
-    // The window's placement with the room its texts take.
-    [[nodiscard]] const PixelRect& Placement() const { return m_layout.placement; }
+    // The window's placement with the room its texts take, its controls and its scroll extent.
+    [[nodiscard]] const WindowLayout& LaidOut() const { return m_layout; }
     [[nodiscard]] DisplayScale Scale() const { return m_scale; }
     // The room the controls need, with the same margin right and below as left and above.
     [[nodiscard]] std::pair<int, int> ContentSize() const {

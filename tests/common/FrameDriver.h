@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QtTest>
 
@@ -67,6 +69,26 @@ struct FrameDriver {
     [[nodiscard]] QMdiSubWindow* sub(const QString& name) const {
         QWidget* widget = child(name);
         return widget != nullptr ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
+    }
+    // What keeps an open child from showing all of itself at once: a scroll bar it shows, and each
+    // of its controls that is not whole in its view.
+    [[nodiscard]] QStringList unseen(const QString& name) const {
+        auto* scroller = qobject_cast<QScrollArea*>(child(name));
+        QStringList unseen;
+        if (scroller->horizontalScrollBar()->isVisible()) {
+            unseen << QStringLiteral("horizontal scroll bar");
+        }
+        if (scroller->verticalScrollBar()->isVisible()) {
+            unseen << QStringLiteral("vertical scroll bar");
+        }
+        const QRect view = scroller->viewport()->rect();
+        for (QWidget* control : scroller->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect seen(control->mapTo(scroller->viewport(), QPoint(0, 0)), control->size());
+            if (control->isVisibleTo(scroller) && !view.contains(seen)) {
+                unseen << control->objectName();
+            }
+        }
+        return unseen;
     }
     // The object names of the open children, front last.
     [[nodiscard]] QStringList open() const {

@@ -17,6 +17,7 @@
 #include "face/qt/frmWelcome.h"
 #include "forms/MakerInfo.h"
 #include "tests/common/FrameDriver.h"
+#include "tests/common/LanguageScope.h"
 
 class FrameTest : public QObject {
     Q_OBJECT
@@ -36,6 +37,8 @@ private slots:
     void exitEndsTheProgram();
     void welcomeHasItsDesign_data();
     void welcomeHasItsDesign();
+    void aboutShowsAllOfItselfUnscrolled_data();
+    void aboutShowsAllOfItselfUnscrolled();
 };
 
 void FrameTest::frameHasItsDesign() {
@@ -176,6 +179,26 @@ void FrameTest::welcomeHasItsDesign() {
     QVERIFY(label->font().bold() && label->font().italic());
     QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(label->palette().color(QPalette::Window), QColor(192, 255, 255));
+}
+
+void FrameTest::aboutShowsAllOfItselfUnscrolled_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("pseudo-language") << QStringLiteral("qps");
+}
+
+// Its window's frame and title bar take their room from outside the controls' room.
+void FrameTest::aboutShowsAllOfItselfUnscrolled() {
+    QFETCH(QString, language);
+    const LanguageScope speaking(language.toStdString());
+    FrameDriver program;
+    program.frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
+    program.click("mnuAbout");
+    QVERIFY(program.child("frmAbout") != nullptr);
+    const QStringList unseen = program.unseen("frmAbout");
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
 }
 
 QTEST_MAIN(FrameTest)

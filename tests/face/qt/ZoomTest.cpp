@@ -90,6 +90,8 @@ private slots:
     void boardScrollsAndTheFocusedSwitchIsInView();
     void restoredHelpScrollsToAllItsText();
     void minimizedHelpGivesWayToTheBoard();
+    void aboutShowsAllOfItselfUnscrolled_data();
+    void aboutShowsAllOfItselfUnscrolled();
     void ctrlF6GoesThroughEveryChild_data();
     void ctrlF6GoesThroughEveryChild();
 };
@@ -346,6 +348,27 @@ void ZoomTest::minimizedHelpGivesWayToTheBoard() {
     // Brought back, help has its menu again.
     program.click(QStringLiteral("activate:frmHelp1"));
     QCOMPARE(program.menu(), QStringList{"Exit"});
+}
+
+void ZoomTest::aboutShowsAllOfItselfUnscrolled_data() {
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::newRow("100 %") << QList<QKeySequence>();
+    QTest::newRow("200 %") << QList<QKeySequence>(5, ZoomIn);
+    QTest::newRow("50 %") << QList<QKeySequence>(5, ZoomOut);
+}
+
+void ZoomTest::aboutShowsAllOfItselfUnscrolled() {
+    QFETCH(QList<QKeySequence>, keys);
+    Program program;
+    program.click(QStringLiteral("mnuAbout"));
+    QStringList unseen = program.unseen(QStringLiteral("frmAbout"));
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
+    // Zoomed while open, it grows or shrinks with its controls.
+    for (const QKeySequence& each : keys) {
+        program.keys(each);
+    }
+    unseen = program.unseen(QStringLiteral("frmAbout"));
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
 }
 
 void ZoomTest::ctrlF6GoesThroughEveryChild_data() {

@@ -20,6 +20,7 @@
 #include "face/win32/WindowFonts.h"
 #include "forms/Layout.h"
 #include "platform/win32/Utf16.h"
+#include "tests/common/LanguageScope.h"
 #include "tests/face/win32/FaceFixture.h"
 
 namespace {
@@ -291,8 +292,11 @@ TEST_F(ScaleTest, ZoomReachesWindowsOpenedLaterAndDialogsTakeTheirSize) {
     RECT outer{};
     ::GetWindowRect(frame->Child(ChildKind::About), &outer);
     const TwipsRect placement = DesignOf(ChildKind::About).placement;
-    EXPECT_EQ(outer.right - outer.left, ::MulDiv(placement.width, scaled, 144000));
-    EXPECT_EQ(outer.bottom - outer.top, ::MulDiv(placement.height, scaled, 144000));
+    EXPECT_GE(outer.right - outer.left, ::MulDiv(placement.width, scaled, 144000));
+    EXPECT_GE(outer.bottom - outer.top, ::MulDiv(placement.height, scaled, 144000));
+    for (const Control& control : DesignOf(ChildKind::About).controls) {
+        EXPECT_TRUE(InView(ChildKind::About, control.name));
+    }
     EXPECT_EQ(FontHeight(ChildKind::About, "cmdOK"),
               -std::lround(DesignOf(ChildKind::About)
                                .ControlNamed("cmdOK")
@@ -300,6 +304,48 @@ TEST_F(ScaleTest, ZoomReachesWindowsOpenedLaterAndDialogsTakeTheirSize) {
                                .points *
                            scaled / 7200));
 }
+
+struct AboutRow {
+    const char* language;
+    int dpi;
+};
+
+std::ostream& operator<<(std::ostream& out, const AboutRow& row) {
+    return out << row.language << " at " << row.dpi;
+}
+
+// The language is chosen before the frame is made, as the program entry does.
+struct Speaking {
+    explicit Speaking(const char* code)
+        : scope(code) {}
+    LanguageScope scope;
+};
+
+class AboutFitTest : public ::testing::WithParamInterface<AboutRow>, private Speaking, public ScaleTest {
+protected:
+    AboutFitTest()
+        : Speaking(GetParam().language) {}
+};
+
+// The window's frame and title bar take their room from outside the controls' room.
+TEST_P(AboutFitTest, ShowsEveryControlWithoutScrollBars) {
+    MoveToDpi(GetParam().dpi);
+    Menu("mnuAbout");
+    ASSERT_NE(frame->Child(ChildKind::About), nullptr);
+    EXPECT_FALSE(HasScrollBar(ChildKind::About, SB_HORZ));
+    EXPECT_FALSE(HasScrollBar(ChildKind::About, SB_VERT));
+    for (const Control& control : DesignOf(ChildKind::About).controls) {
+        EXPECT_TRUE(InView(ChildKind::About, control.name));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutFitTest,
+                         ::testing::Values(AboutRow{"en", 96}, AboutRow{"de", 96}, AboutRow{"qps", 96},
+                                           AboutRow{"en", 144}, AboutRow{"de", 144}, AboutRow{"qps", 144},
+                                           AboutRow{"en", 192}),
+                         [](const ::testing::TestParamInfo<AboutRow>& info) {
+                             return std::string(info.param.language) + std::to_string(info.param.dpi);
+                         });
 
 TEST_F(ScaleTest, AZoomedBoardScrollsAndTheFocusIsAlwaysInView) {
     Menu("mnuStart");

@@ -29,6 +29,13 @@
     ended: () => document.getElementById('ended')
   };
 
+  let announcing = 0; // the frame that will put the next announcement into the status region
+  function silence() {
+    cancelAnimationFrame(announcing);
+    announcing = 0;
+    page.status().textContent = '';
+  }
+
   function colour(value, fallback) {
     if (value === -1) return fallback;
     if (value === -2) return 'CanvasText';
@@ -251,6 +258,9 @@
     close(window) {
       const w = windows.get(window);
       if (!w) return;
+      // What was said of a window that has gone is no longer so: a screen reader browsing the page
+      // must not find it.
+      silence();
       const hadFocus = w.element.contains(document.activeElement);
       w.element.remove();
       windows.delete(window);
@@ -339,9 +349,11 @@
 
     announce(text) {
       // Emptied first, so that the same sentence twice is heard twice.
-      const status = page.status();
-      status.textContent = '';
-      requestAnimationFrame(() => { status.textContent = text; });
+      silence();
+      announcing = requestAnimationFrame(() => {
+        announcing = 0;
+        page.status().textContent = text;
+      });
     },
 
     message(title, text, ok) {

@@ -107,4 +107,21 @@ describe('board', () => {
       assert.equal(leftOfTop.name, 'Command32');
       assert.equal(rightOfBottom.name, 'Command1');
     });
+
+  test('what was said of the board goes with it, and with the program', async () => {
+    const { page } = session;
+    await reopenBoard();
+    await child(page, 'Binary Number System').getByRole('button', { name: /^Switch 3, / }).click();
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    await menu(page, 'About').click();
+    assert.equal(await page.getByRole('status').textContent(), '', 'the board has closed');
+    await page.getByRole('button', { name: 'OK', exact: true }).click();
+    await openBoard(page);
+    await child(page, 'Binary Number System').getByRole('button', { name: /^Switch 4, / }).click();
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    await menu(page, 'Exit').click();
+    assert.equal(await page.getByRole('status').textContent(), '', 'the program has ended');
+    await page.getByRole('link', { name: 'Start Tavolin again' }).click();
+    await page.locator('#frmWelcome').waitFor();
+  });
 });

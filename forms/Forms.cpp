@@ -2,11 +2,9 @@
 #include "forms/Forms.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <stdexcept>
 #include <utility>
 

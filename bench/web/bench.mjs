@@ -17,7 +17,8 @@ const sent = (file) => {
   const bytes = fs.readFileSync(path.join(site, file));
   return /\.(woff2|png)$/.test(file) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length;
 };
-const code = ['tavolin.js', 'tavolin.wasm', 'face.js'].reduce((sum, file) => sum + sent(file), 0);
+const renderer = ['face.js', ...fs.readdirSync(path.join(site, 'face')).map((file) => path.join('face', file))];
+const code = ['tavolin.js', 'tavolin.wasm', ...renderer].reduce((sum, file) => sum + sent(file), 0);
 const everything = fs.readdirSync(site, { recursive: true })
   .filter((file) => fs.statSync(path.join(site, file)).isFile());
 const firstVisit = everything.reduce((sum, file) => sum + sent(file), 0);

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// The menu bar as the WAI-ARIA menu-bar pattern has it: one stop in the tab order, the arrows, Home
+// and End move along it, Enter and Space activate, Escape goes back; F10 or Alt alone reaches it.
+import { setCaption } from './look.js';
+import { page } from './page.js';
+import { focusWindow, frontWindow } from './windows.js';
+
+let menuItems = [];
+let returnFocus = null;
+
+export function menu() {
+  page.menubar().textContent = '';
+  menuItems = [];
+}
+
+export function menuItem(index, name, caption) {
+  const item = document.createElement('button');
+  item.type = 'button';
+  item.setAttribute('role', 'menuitem');
+  item.id = name;
+  item.tabIndex = index === 0 ? 0 : -1;
+  setCaption(item, caption);
+  item.addEventListener('click', () => {
+    leaveMenu();
+    Module._tavolin_menu_activated(index);
+  });
+  menuItems.push(item);
+  page.menubar().append(item);
+}
+
+function enterMenu() {
+  if (menuItems.length === 0 || page.frame().inert || page.frame().hidden) return;
+  if (!page.menubar().contains(document.activeElement)) returnFocus = document.activeElement;
+  moveInMenu(0);
+}
+
+function leaveMenu() {
+  if (!page.menubar().contains(document.activeElement)) return;
+  const top = frontWindow();
+  if (returnFocus && returnFocus.isConnected && !page.menubar().contains(returnFocus)) returnFocus.focus();
+  else if (top) focusWindow(top);
+  returnFocus = null;
+}
+
+function moveInMenu(index) {
+  const count = menuItems.length;
+  const to = ((index % count) + count) % count;
+  menuItems.forEach((item, i) => { item.tabIndex = i === to ? 0 : -1; });
+  menuItems[to].focus();
+}
+
+let altAlone = false;
+document.addEventListener('keydown', (event) => {
+  altAlone = event.key === 'Alt' && !event.repeat;
+  if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey) {
+    event.preventDefault();
+    if (page.menubar().contains(document.activeElement)) leaveMenu(); else enterMenu();
+  }
+});
+document.addEventListener('keyup', (event) => {
+  if (event.key === 'Alt' && altAlone) {
+    event.preventDefault();
+    if (page.menubar().contains(document.activeElement)) leaveMenu(); else enterMenu();
+  }
+  altAlone = false;
+});
+
+// Modules run once the page is parsed: the menu bar is there.
+page.menubar().addEventListener('keydown', (event) => {
+  const at = menuItems.indexOf(document.activeElement);
+  if (at < 0) return;
+  const moves = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: menuItems.length - 1 };
+  if (event.key in moves) {
+    event.preventDefault();
+    moveInMenu(moves[event.key]);
+  } else if (event.key === 'Escape') {
+    event.preventDefault();
+    leaveMenu();
+  } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+    event.preventDefault();
+  }
+});
+page.menubar().addEventListener('focusin', (event) => {
+  if (!returnFocus && event.relatedTarget && !page.menubar().contains(event.relatedTarget)) {
+    returnFocus = event.relatedTarget;
+  }
+});

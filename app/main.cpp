@@ -14,7 +14,7 @@
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/FormBuilder.h"
-#include "face/qt/MDIForm.h"
+#include "face/qt/FrameWindow.h"
 #include "face/qt/MenuHighlight.h"
 #include "face/qt/ProgramIcon.h"
 #include "face/qt/QuitOnTerminate.h"
@@ -115,7 +115,7 @@ int main(int argc, char* argv[]) {
                       system.shell() != nullptr ? *system.shell() : desktopShell};
 
     Module1 board;
-    MDIForm frame(board, services);
+    FrameWindow frame(board, services);
     completeProgramIcon(frame);
     frame.showMaximized();
     return QApplication::exec();

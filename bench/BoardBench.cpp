@@ -15,9 +15,9 @@
 #include <utility>
 
 #include "board/Module1.h"
+#include "face/qt/BoardWindow.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/LampPictures.h"
-#include "face/qt/frmlights.h"
 #include "program/LampSource.h"
 
 namespace {
@@ -57,7 +57,7 @@ void BM_BareLampLoad(benchmark::State& state) {
 
 void BM_Toggle(benchmark::State& state) {
     Module1 module;
-    frmlights board(module, lamps(), boardCommands(module));
+    BoardWindow board(module, lamps(), boardCommands(module));
     board.show();
     auto* button = board.findChild<QPushButton*>(QStringLiteral("Command5"));
     while (state.KeepRunning()) {
@@ -76,7 +76,7 @@ void BM_32BareDarkLoads(benchmark::State& state) {
 
 void BM_Clear(benchmark::State& state) {
     Module1 module;
-    frmlights board(module, lamps(), boardCommands(module));
+    BoardWindow board(module, lamps(), boardCommands(module));
     board.show();
     auto* clear = board.findChild<QPushButton*>(QStringLiteral("Command33"));
     while (state.KeepRunning()) {

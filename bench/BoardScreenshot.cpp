@@ -15,7 +15,7 @@
 
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
-#include "face/qt/MDIForm.h"
+#include "face/qt/FrameWindow.h"
 #include "face/qt/QtText.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     Services services{system.registry(), system.launcher(), system.files(), messages, desktopShell};
 
     Module1 board;
-    MDIForm frame(board, services);
+    FrameWindow frame(board, services);
     // Room for the whole board at the zoom, the frame's menu bar aside.
     frame.resize(zoom == Zoom::Normal ? QSize(720, 620) : QSize(790, 580) * zoom / Zoom::Normal);
     frame.show();

@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "board/Module1.h"
-#include "face/qt/MDIForm.h"
+#include "face/qt/FrameWindow.h"
 #include "face/qt/QtText.h"
 #include "forms/Forms.h"
 #include "tests/common/FakeServices.h"
@@ -24,7 +24,7 @@
 struct FrameDriver {
     FakeServices fakes;
     Module1 module;
-    MDIForm frame{module, fakes.services};
+    FrameWindow frame{module, fakes.services};
 
     // A frame menu item, "window:item" for a control or menu item of an open child,
     // or "activate:window" for a click that brings an open child to the front.

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "face/qt/AboutWindow.h"
 #include "face/qt/LinkLabel.h"
-#include "face/qt/frmAbout.h"
 #include "forms/MakerInfo.h"
 #include "info/SysInfoLauncher.h"
 #include "tests/common/CommandHarness.h"
@@ -36,7 +36,7 @@ private slots:
     void sysInfoStartsTheToolFound();
 
 private:
-    std::unique_ptr<frmAbout> makeAbout();
+    std::unique_ptr<AboutWindow> makeAbout();
 
     std::unique_ptr<CommandHarness> m_harness;
     FakeServices* m_fakes = nullptr;
@@ -53,8 +53,8 @@ void AboutWindowTest::cleanup() {
     QVERIFY(m_fakes->registry.open.empty());
 }
 
-std::unique_ptr<frmAbout> AboutWindowTest::makeAbout() {
-    auto about = std::make_unique<frmAbout>([this](const Command& command) {
+std::unique_ptr<AboutWindow> AboutWindowTest::makeAbout() {
+    auto about = std::make_unique<AboutWindow>([this](const Command& command) {
         if (command == Command::Frame(FrameAction::AboutOk)) {
             m_frameCalls << QStringLiteral("ok");
         } else {

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "board/Module1.h"
+#include "face/qt/BoardWindow.h"
 #include "face/qt/Fonts.h"
 #include "face/qt/LampPictures.h"
-#include "face/qt/frmlights.h"
 #include "program/LampSource.h"
 #include "tests/common/BmpWriter.h"
 #include "tests/common/CommandHarness.h"
@@ -59,13 +59,13 @@ private:
         Module1& module = program.module;
         LampSource lamps{folder.path().string(),
                          [](const std::string& line) { qWarning("%s", line.c_str()); }};
-        std::unique_ptr<frmlights> window;
+        std::unique_ptr<BoardWindow> window;
 
         Board() {
             folder.write("red.bmp", SolidBmp(19, 19, LitColour));
             folder.write("black.bmp", SolidBmp(19, 19, DarkColour));
         }
-        void open() { window = std::make_unique<frmlights>(module, lamps, program.activate); }
+        void open() { window = std::make_unique<BoardWindow>(module, lamps, program.activate); }
         [[nodiscard]] QPushButton* button(int n) const {
             return window->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
         }

@@ -170,7 +170,7 @@ private slots:
     void frameMenuShowsEveryItemWhole() {
         QFETCH(QString, language);
         Speaking speaking(language);
-        MDIForm& frame = speaking.program.frame;
+        FrameWindow& frame = speaking.program.frame;
         frame.show();
         QMenuBar* bar = frame.menuBar();
         const QFontMetrics metrics(bar->font());

@@ -13,8 +13,8 @@
 
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
-#include "face/qt/MDIForm.h"
-#include "face/qt/frmWelcome.h"
+#include "face/qt/FrameWindow.h"
+#include "face/qt/WelcomeWindow.h"
 #include "forms/MakerInfo.h"
 #include "tests/common/FrameDriver.h"
 #include "tests/common/LanguageScope.h"
@@ -166,7 +166,7 @@ void FrameTest::welcomeHasItsDesign() {
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     QFETCH(qreal, pointSize);
-    frmWelcome welcome([](const Command& /*command*/) {});
+    WelcomeWindow welcome([](const Command& /*command*/) {});
     QCOMPARE(welcome.windowTitle(), QStringLiteral("Welcome"));
     QCOMPARE(welcome.palette().color(QPalette::Window), QColor(192, 255, 255));
     auto* label = welcome.findChild<QLabel*>(name);

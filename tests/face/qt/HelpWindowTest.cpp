@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include "face/qt/HelpWindow.h"
 #include "face/qt/LinkLabel.h"
-#include "face/qt/frmHelp1.h"
 #include "forms/Forms.h"
 #include "forms/MakerInfo.h"
 #include "tests/common/CommandHarness.h"
@@ -32,7 +32,7 @@ private:
 };
 
 void HelpWindowTest::caption() {
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     QCOMPARE(help.windowTitle(), QStringLiteral("Help 1 -- General Information"));
     QCOMPARE(help.palette().color(QPalette::Window), QColor(255, 255, 255));
     QCOMPARE(help.font().family(), QStringLiteral("MS Sans Serif"));
@@ -71,7 +71,7 @@ void HelpWindowTest::labelTexts_data() {
 void HelpWindowTest::labelTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     const auto* label = help.findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), text);
@@ -92,7 +92,7 @@ void HelpWindowTest::contactLinesInItalics_data() {
 void HelpWindowTest::contactLinesInItalics() {
     QFETCH(QString, name);
     QFETCH(bool, italic);
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     const auto* label = help.findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->font().italic(), italic);
@@ -101,7 +101,7 @@ void HelpWindowTest::contactLinesInItalics() {
 }
 
 void HelpWindowTest::linkLooksLikeALink() {
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     const auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -112,7 +112,7 @@ void HelpWindowTest::linkLooksLikeALink() {
 
 void HelpWindowTest::linkClickOpensItsAddress() {
     m_shell.opened.clear();
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
     QTest::mouseClick(link, Qt::LeftButton);
@@ -122,7 +122,7 @@ void HelpWindowTest::linkClickOpensItsAddress() {
 
 void HelpWindowTest::pressWithoutReleaseOnTheLinkOpensNothing() {
     m_shell.opened.clear();
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
     QTest::mousePress(link, Qt::LeftButton);
@@ -141,7 +141,7 @@ void HelpWindowTest::linkIsTheOnlyKeyboardStop_data() {
 void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
     QFETCH(int, key);
     m_shell.opened.clear();
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     help.show();
     QVERIFY(QTest::qWaitForWindowActive(&help));
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
@@ -153,7 +153,7 @@ void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
 }
 
 void HelpWindowTest::exitIsItsOnlyMenuItem() {
-    frmHelp1 help(m_program.activate);
+    HelpWindow help(m_program.activate);
     QCOMPARE(help.actions().size(), 1);
     QAction* exit = help.actions().front();
     QCOMPARE(exit->objectName(), QStringLiteral("mnuExit"));

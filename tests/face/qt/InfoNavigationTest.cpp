@@ -11,7 +11,7 @@
 
 #include "board/Module1.h"
 #include "face/qt/Fonts.h"
-#include "face/qt/MDIForm.h"
+#include "face/qt/FrameWindow.h"
 #include "info/SysInfoLauncher.h"
 #include "tests/common/FrameDriver.h"
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "face/qt/Announcer.h"
+#include "face/qt/BoardWindow.h"
 #include "face/qt/Fonts.h"
-#include "face/qt/frmlights.h"
 #include "program/LampSource.h"
 #include "tests/common/CommandHarness.h"
 #include "tests/common/FrameDriver.h"
@@ -52,8 +52,8 @@ private:
     struct Board {
         CommandHarness program;
         LampSource lamps{QCoreApplication::applicationDirPath().toStdString(), [](const std::string&) {}};
-        std::unique_ptr<frmlights> window =
-            std::make_unique<frmlights>(program.module, lamps, program.activate);
+        std::unique_ptr<BoardWindow> window =
+            std::make_unique<BoardWindow>(program.module, lamps, program.activate);
 
         Board() {
             window->show();

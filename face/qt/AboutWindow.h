@@ -8,9 +8,9 @@
 // The about box: title, version, the maker's description and legal notice, a web
 // link, OK and the system information button. It is a fixed, dialog-like child:
 // Enter and Escape press OK unless the focus is on another button or the link.
-class frmAbout : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmAbout(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
+    explicit AboutWindow(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
 };

@@ -22,18 +22,18 @@ class QPushButton;
 // carries that out on the control at the place the presenter names. What a click
 // does is the design's command. The board's state lives in the module, never in
 // the widgets.
-class frmlights : public QWidget, public ZoomFollower, private ControlSurface {
+class BoardWindow : public QWidget, public ZoomFollower, private ControlSurface {
     Q_OBJECT
 
 public:
     // Attaches its presenter as the module's view and resets the board, as the window's load.
-    frmlights(Module1& module, LampSource& lamps, const FormBuilder::Activate& activate,
-              QWidget* parent = nullptr);
-    ~frmlights() override;
-    frmlights(const frmlights&) = delete;
-    frmlights& operator=(const frmlights&) = delete;
-    frmlights(frmlights&&) = delete;
-    frmlights& operator=(frmlights&&) = delete;
+    BoardWindow(Module1& module, LampSource& lamps, const FormBuilder::Activate& activate,
+                QWidget* parent = nullptr);
+    ~BoardWindow() override;
+    BoardWindow(const BoardWindow&) = delete;
+    BoardWindow& operator=(const BoardWindow&) = delete;
+    BoardWindow(BoardWindow&&) = delete;
+    BoardWindow& operator=(BoardWindow&&) = delete;
 
     // Reads every lamp's file again for its box at the zoom.
     void followZoom(Zoom zoom) override;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "face/qt/frmHelp1.h"
+#include "face/qt/HelpWindow.h"
 
 #include "forms/Forms.h"
 
-frmHelp1::frmHelp1(const FormBuilder::Activate& activate, QWidget* parent)
+HelpWindow::HelpWindow(const FormBuilder::Activate& activate, QWidget* parent)
     : QWidget(parent) {
     const FormBuilder form(DesignOf(ChildKind::Help), *this, activate);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "face/qt/MDIForm.h"
+#include "face/qt/FrameWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,13 +12,13 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "face/qt/AboutWindow.h"
+#include "face/qt/BoardWindow.h"
 #include "face/qt/FormBuilder.h"
+#include "face/qt/HelpWindow.h"
 #include "face/qt/LampPictures.h"
 #include "face/qt/ScrolledChild.h"
-#include "face/qt/frmAbout.h"
-#include "face/qt/frmHelp1.h"
-#include "face/qt/frmWelcome.h"
-#include "face/qt/frmlights.h"
+#include "face/qt/WelcomeWindow.h"
 #include "platform/Services.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::size_t indexOf(ChildKind kind) {
 
 } // namespace
 
-MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
+FrameWindow::FrameWindow(Module1& module, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , m_module(module)
     , m_services(services)
@@ -68,42 +68,42 @@ MDIForm::MDIForm(Module1& module, Services& services, QWidget* parent)
         FormBuilder::menuActions(design, *this, [this](const Command& command) { runCommand(command); });
     menuBar()->addActions(m_frameMenu);
 
-    m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm::onActivated);
+    m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &FrameWindow::onActivated);
     // A window must not be destroyed inside one of its own events: what closes one
     // runs once the current event is over.
-    connect(this, &MDIForm::deferCommand, this, &MDIForm::runCommand, Qt::QueuedConnection);
-    connect(this, &MDIForm::deferClose, this, &MDIForm::closeByUser, Qt::QueuedConnection);
-    connect(this, &MDIForm::deferChrome, this, &MDIForm::showActiveChrome, Qt::QueuedConnection);
+    connect(this, &FrameWindow::deferCommand, this, &FrameWindow::runCommand, Qt::QueuedConnection);
+    connect(this, &FrameWindow::deferClose, this, &FrameWindow::closeByUser, Qt::QueuedConnection);
+    connect(this, &FrameWindow::deferChrome, this, &FrameWindow::showActiveChrome, Qt::QueuedConnection);
 
     m_rules.Do(FrameAction::Load);
 }
 
 // The area activates and deactivates children while it is torn down; the rules
 // must not hear of it any more.
-MDIForm::~MDIForm() {
+FrameWindow::~FrameWindow() {
     disconnect(m_activation);
 }
 
-std::unique_ptr<QWidget> MDIForm::createContent(ChildKind kind) {
+std::unique_ptr<QWidget> FrameWindow::createContent(ChildKind kind) {
     const FormBuilder::Activate activate = [this](const Command& command) { activateFromChild(command); };
     switch (kind) {
     case ChildKind::Welcome:
-        return std::make_unique<frmWelcome>(activate);
+        return std::make_unique<WelcomeWindow>(activate);
     case ChildKind::Board:
-        return std::make_unique<frmlights>(m_module, m_lamps, activate);
+        return std::make_unique<BoardWindow>(m_module, m_lamps, activate);
     case ChildKind::Help:
-        return std::make_unique<frmHelp1>(activate);
+        return std::make_unique<HelpWindow>(activate);
     case ChildKind::About:
-        return std::make_unique<frmAbout>(activate);
+        return std::make_unique<AboutWindow>(activate);
     }
     return nullptr;
 }
 
-QPointer<QMdiSubWindow>& MDIForm::handleOf(ChildKind kind) {
+QPointer<QMdiSubWindow>& FrameWindow::handleOf(ChildKind kind) {
     return m_children.at(indexOf(kind));
 }
 
-std::optional<ChildKind> MDIForm::kindOf(const QMdiSubWindow* sub) const {
+std::optional<ChildKind> FrameWindow::kindOf(const QMdiSubWindow* sub) const {
     for (const ChildKind kind : AllChildKinds) {
         if (sub != nullptr && m_children.at(indexOf(kind)) == sub) {
             return kind;
@@ -112,7 +112,7 @@ std::optional<ChildKind> MDIForm::kindOf(const QMdiSubWindow* sub) const {
     return std::nullopt;
 }
 
-void MDIForm::OpenChild(ChildKind kind) {
+void FrameWindow::OpenChild(ChildKind kind) {
     const WindowDesign& design = DesignOf(kind);
     auto* child = new ScrolledChild(createContent(kind), design, m_zoom);
     keepRoomFor(*child);
@@ -147,14 +147,14 @@ void MDIForm::OpenChild(ChildKind kind) {
     }
 }
 
-void MDIForm::CloseChild(ChildKind kind) {
+void FrameWindow::CloseChild(ChildKind kind) {
     QPointer<QMdiSubWindow>& handle = handleOf(kind);
     QMdiSubWindow* sub = handle.data();
     handle = nullptr;
     delete sub;
 }
 
-void MDIForm::ActivateChild(ChildKind kind) {
+void FrameWindow::ActivateChild(ChildKind kind) {
     QMdiSubWindow* sub = handleOf(kind).data();
     if (sub == nullptr) {
         return;
@@ -171,7 +171,7 @@ void MDIForm::ActivateChild(ChildKind kind) {
     }
 }
 
-void MDIForm::ShowMenuOf(std::optional<ChildKind> owner) {
+void FrameWindow::ShowMenuOf(std::optional<ChildKind> owner) {
     QList<QAction*> wanted = m_frameMenu;
     if (owner) {
         QMdiSubWindow* sub = handleOf(*owner).data();
@@ -191,11 +191,11 @@ void MDIForm::ShowMenuOf(std::optional<ChildKind> owner) {
 }
 
 // Ends the program at once: no window is asked, nothing more is handled.
-void MDIForm::EndProgram() {
+void FrameWindow::EndProgram() {
     QCoreApplication::exit(0);
 }
 
-void MDIForm::onActivated(QMdiSubWindow* sub) {
+void FrameWindow::onActivated(QMdiSubWindow* sub) {
     if (const std::optional<ChildKind> kind = kindOf(sub)) {
         m_rules.ActivatedByUser(*kind);
     }
@@ -204,7 +204,7 @@ void MDIForm::onActivated(QMdiSubWindow* sub) {
     emit deferChrome();
 }
 
-void MDIForm::showChromeOf(QMdiSubWindow* active) {
+void FrameWindow::showChromeOf(QMdiSubWindow* active) {
     QMdiSubWindow* maximizedWithButtons = nullptr;
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
         if (sub->isMaximized() && !sub->windowFlags().testFlag(Qt::FramelessWindowHint)) {
@@ -240,7 +240,7 @@ void MDIForm::showChromeOf(QMdiSubWindow* active) {
 // A close through the window system (the close box, its menu, Ctrl+W) goes
 // through the rules like the child's own Exit; the rules close the child.
 // Ctrl with the wheel over a child or the frame's empty area zooms.
-bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
@@ -274,12 +274,12 @@ bool MDIForm::eventFilter(QObject* watched, QEvent* event) {
 
 // The frame's close box, the window manager's close and a quit of the whole program are Exit:
 // the rules end the program, and no window is closed on the way.
-void MDIForm::closeEvent(QCloseEvent* event) {
+void FrameWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     m_rules.Do(FrameAction::Exit);
 }
 
-void MDIForm::activateFromChild(const Command& command) {
+void FrameWindow::activateFromChild(const Command& command) {
     if (command.RunsAfterEvent()) {
         emit deferCommand(command);
     } else {
@@ -287,19 +287,19 @@ void MDIForm::activateFromChild(const Command& command) {
     }
 }
 
-void MDIForm::runCommand(const Command& command) {
+void FrameWindow::runCommand(const Command& command) {
     m_commands.Run(command);
 }
 
-void MDIForm::closeByUser(ChildKind kind) {
+void FrameWindow::closeByUser(ChildKind kind) {
     m_rules.CloseByUser(kind);
 }
 
-void MDIForm::showActiveChrome() {
+void FrameWindow::showActiveChrome() {
     showChromeOf(m_area->activeSubWindow());
 }
 
-void MDIForm::addKeys() {
+void FrameWindow::addKeys() {
     const auto add = [this](const char* name, const QList<QKeySequence>& keys, auto run) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(name));
@@ -330,7 +330,7 @@ void MDIForm::addKeys() {
         [this] { m_area->activatePreviousSubWindow(); });
 }
 
-void MDIForm::setZoom(Zoom zoom) {
+void FrameWindow::setZoom(Zoom zoom) {
     if (zoom == m_zoom) {
         return;
     }
@@ -349,14 +349,14 @@ void MDIForm::setZoom(Zoom zoom) {
     }
 }
 
-void MDIForm::sizeDialog(QMdiSubWindow& sub, const ScrolledChild& child) {
+void FrameWindow::sizeDialog(QMdiSubWindow& sub, const ScrolledChild& child) {
     const QMargins frame = sub.contentsMargins();
     const PixelSize outer =
         OuterSizeHolding(child.layout(), {frame.left() + frame.right(), frame.top() + frame.bottom()});
     sub.setFixedSize(outer.width, outer.height);
 }
 
-void MDIForm::fitMinimumToScreen() {
+void FrameWindow::fitMinimumToScreen() {
     const PixelSize room = m_boardRoom ? *m_boardRoom
                                        : LayOut(DesignOf(ChildKind::Board), DisplayScale::Zoomed(Zoom()), {})
                                              .frameMinimum.value_or(PixelSize{});
@@ -370,7 +370,7 @@ void MDIForm::fitMinimumToScreen() {
     m_area->setMinimumSize(wanted);
 }
 
-void MDIForm::keepRoomFor(const ScrolledChild& child) {
+void FrameWindow::keepRoomFor(const ScrolledChild& child) {
     if (child.frameMinimum() && child.frameMinimum() != m_boardRoom) {
         m_boardRoom = child.frameMinimum();
         fitMinimumToScreen();
@@ -379,12 +379,12 @@ void MDIForm::keepRoomFor(const ScrolledChild& child) {
 
 // The window system tells the frame's edges and its screen only once it is shown,
 // and the edges may come later still, as the frame moves into them.
-void MDIForm::moveEvent(QMoveEvent* event) {
+void FrameWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     fitMinimumToScreen();
 }
 
-void MDIForm::showEvent(QShowEvent* event) {
+void FrameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     fitMinimumToScreen();
     if (!m_watchingScreen && windowHandle() != nullptr) {

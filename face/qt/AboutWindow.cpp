@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "face/qt/frmAbout.h"
+#include "face/qt/AboutWindow.h"
 
 #include "forms/Forms.h"
 
-frmAbout::frmAbout(const FormBuilder::Activate& activate, QWidget* parent)
+AboutWindow::AboutWindow(const FormBuilder::Activate& activate, QWidget* parent)
     : QWidget(parent) {
     const FormBuilder form(DesignOf(ChildKind::About), *this, activate);
 }

@@ -22,7 +22,7 @@ struct Services;
 
 // The program's main window and the map of how the Qt face fits together.
 //
-// MDIForm is a multiple-document frame: its menu bar (Start, Help, About, Exit)
+// FrameWindow is a multiple-document frame: its menu bar (Start, Help, About, Exit)
 // is the only way between the child windows, which live in its QMdiArea. What
 // opens, closes and comes to the front is decided by FrameRules (forms/), which
 // this frame serves as its FrameFace: it builds a child from its design when
@@ -31,19 +31,21 @@ struct Services;
 // on another child). What a control or menu item does is the command its design
 // gives it, run by one CommandDispatcher (program/); a command from a child that
 // may close windows runs once the child's event is over. The board window
-// (frmlights) shows the board module (Module1, owned by main for the whole run)
+// (BoardWindow) shows the board module (Module1, owned by main for the whole run)
 // through the BoardView operations; the outside world is reached only through
-// Services.
-class MDIForm : public QMainWindow, private FrameFace {
+// Services. The classes are named by their role; each window's object name is
+// its design's name (MDIForm, frmlights, frmHelp1, frmAbout, frmWelcome), by
+// which tests and assistive tools find it.
+class FrameWindow : public QMainWindow, private FrameFace {
     Q_OBJECT
 
 public:
-    MDIForm(Module1& module, Services& services, QWidget* parent = nullptr);
-    ~MDIForm() override;
-    MDIForm(const MDIForm&) = delete;
-    MDIForm& operator=(const MDIForm&) = delete;
-    MDIForm(MDIForm&&) = delete;
-    MDIForm& operator=(MDIForm&&) = delete;
+    FrameWindow(Module1& module, Services& services, QWidget* parent = nullptr);
+    ~FrameWindow() override;
+    FrameWindow(const FrameWindow&) = delete;
+    FrameWindow& operator=(const FrameWindow&) = delete;
+    FrameWindow(FrameWindow&&) = delete;
+    FrameWindow& operator=(FrameWindow&&) = delete;
 
     [[nodiscard]] QMdiArea* area() const { return m_area; }
     // How large the child windows are drawn: Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "face/qt/frmlights.h"
+#include "face/qt/BoardWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,8 +10,8 @@
 #include "face/qt/LampPictures.h"
 #include "forms/Forms.h"
 
-frmlights::frmlights(Module1& module, LampSource& lamps, const FormBuilder::Activate& activate,
-                     QWidget* parent)
+BoardWindow::BoardWindow(Module1& module, LampSource& lamps, const FormBuilder::Activate& activate,
+                         QWidget* parent)
     : QWidget(parent)
     , m_module(module)
     , m_form(DesignOf(ChildKind::Board), *this,
@@ -40,11 +40,11 @@ frmlights::frmlights(Module1& module, LampSource& lamps, const FormBuilder::Acti
     m_presenter.Show();
 }
 
-frmlights::~frmlights() {
+BoardWindow::~BoardWindow() {
     m_module.SetView(nullptr);
 }
 
-void frmlights::ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) {
+void BoardWindow::ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) {
     auto* widget = m_form.get<QWidget>(control);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         button->setText(toQString(text));
@@ -54,17 +54,18 @@ void frmlights::ShowText(std::size_t control, std::string_view text, std::string
     widget->setAccessibleName(toQString(accessibleName));
 }
 
-void frmlights::ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) {
+void BoardWindow::ShowPicture(std::size_t control, const BmpCorner& picture,
+                              std::string_view accessibleName) {
     auto* box = m_form.get<QLabel>(control);
     box->setPixmap(LampPictures::zoomed(LampPictures::pixmapOf(picture), m_zoom));
     box->setAccessibleName(toQString(accessibleName));
 }
 
-void frmlights::Announce(std::string_view text) {
+void BoardWindow::Announce(std::string_view text) {
     m_announcer->announce(toQString(text));
 }
 
-void frmlights::measureLamps() {
+void BoardWindow::measureLamps() {
     m_presenter.MeasureLamps([this](std::size_t control) {
         const QSize size = m_form.get<QLabel>(control)->contentsRect().size();
         return BoardPresenter::Area{m_zoom.Unscale(size.width()), m_zoom.Unscale(size.height())};
@@ -72,12 +73,12 @@ void frmlights::measureLamps() {
 }
 
 // The window is placed by the time it shows.
-void frmlights::showEvent(QShowEvent* event) {
+void BoardWindow::showEvent(QShowEvent* event) {
     measureLamps();
     QWidget::showEvent(event);
 }
 
-void frmlights::followZoom(Zoom zoom) {
+void BoardWindow::followZoom(Zoom zoom) {
     m_zoom = zoom;
     measureLamps();
     m_presenter.ShowLamps();
@@ -86,7 +87,7 @@ void frmlights::followZoom(Zoom zoom) {
 // Left and Right move to the switch button that stands beside the focused one
 // in its row. Enter presses the focused switch or Clear, as Space does (and as
 // Enter does on Windows).
-bool frmlights::eventFilter(QObject* watched, QEvent* event) {
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

@@ -7,9 +7,9 @@
 
 // The title screen that fills the frame at start and after the about box.
 // It handles no events of its own.
-class frmWelcome : public QWidget {
+class WelcomeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmWelcome(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
+    explicit WelcomeWindow(const FormBuilder::Activate& activate, QWidget* parent = nullptr);
 };

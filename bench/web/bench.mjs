@@ -10,7 +10,10 @@ import { copySite, launchBrowser, openBoard, openPage, serve } from '../../tests
 const runs = Number(process.argv[2] || 21);
 const site = copySite();
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
-const median = (list) => list.slice().sort((a, b) => a - b)[Math.floor(list.length / 2)];
+const quantile = (list, q) => list.slice().sort((a, b) => a - b)[Math.floor((list.length - 1) * q + 0.5)];
+const median = (list) => quantile(list, 0.5);
+const spread = (list, digits = 1) =>
+  `${quantile(list, 0.25).toFixed(digits)} to ${quantile(list, 0.75).toFixed(digits)}`;
 
 // ---- size: what a server sends, compressed as servers do (not the fonts and icons, already so) ----
 const sent = (file) => {
@@ -29,7 +32,10 @@ console.log(`first visit, every file the page and its service worker fetch: ${kb
 const session = await openPage({ site });
 const staticPage = await session.page.evaluate(() => {
   const copy = document.documentElement.cloneNode(true);
-  copy.querySelectorAll('script, link[rel="manifest"], #measure').forEach((element) => element.remove());
+  // No script, and no policy: the renderer set each element's style from script, which the page's
+  // policy lets through but would refuse as written in the markup.
+  copy.querySelectorAll('script, link[rel="manifest"], link[rel="preload"], #measure, meta[http-equiv]')
+    .forEach((element) => element.remove());
   return '<!DOCTYPE html>\n' + copy.outerHTML;
 });
 await session.close();
@@ -39,13 +45,30 @@ const server = await serve(site);
 const browser = await launchBrowser();
 async function startUp(file) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
+  // At each frame: once a welcome window is shown whose texts' fonts have all arrived, this frame
+  // paints it; the time is taken when the frame is done.
   await context.addInitScript(() => {
-    new MutationObserver((changes, observer) => {
-      if (document.getElementById('frmWelcome')) {
-        observer.disconnect();
-        requestAnimationFrame(() => setTimeout(() => { window.welcomeShown = performance.now(); }));
-      }
-    }).observe(document, { childList: true, subtree: true });
+    // The page's own face of the label's font has arrived (document.fonts.check would also say so of
+    // a system font that can draw the text).
+    const fontArrived = (label) => {
+      const style = getComputedStyle(label);
+      const family = style.fontFamily.split(',')[0].trim().replace(/"/g, '');
+      const bold = Number(style.fontWeight) >= 600;
+      return [...document.fonts].some((face) => face.family.replace(/"/g, '') === family &&
+        face.style === style.fontStyle && ['bold', '700'].includes(face.weight) === bold &&
+        face.status === 'loaded');
+    };
+    const painted = () => {
+      const labels = [...document.querySelectorAll('.child [data-name="Label3"]')]
+        .filter((label) => label.checkVisibility())
+        .flatMap((label) => [...label.closest('.child').querySelectorAll('.control')]);
+      return labels.length > 0 && labels.every(fontArrived);
+    };
+    const frame = () => {
+      if (painted()) setTimeout(() => { window.welcomeShown = performance.now(); });
+      else requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
   });
   const page = await context.newPage();
   await page.goto(server.url + file);
@@ -60,8 +83,12 @@ for (let i = 0; i < runs; ++i) {
   program.push(await startUp(''));
   plain.push(await startUp('welcome-static.html'));
 }
+// Each start beside the static page's that followed it, the machine's load alike for both.
+const ratios = program.map((time, i) => time / plain[i]);
 console.log(`start-up to the welcome window's first frame: ${median(program).toFixed(1)} ms, the static page ` +
   `${median(plain).toFixed(1)} ms: ${(median(program) / median(plain)).toFixed(2)} (goal <= 1.2; medians of ${runs})`);
+console.log(`  middle half: ${spread(program)} ms, the static page ${spread(plain)} ms; ` +
+  `each start ÷ the static one after it: median ${median(ratios).toFixed(2)}, middle half ${spread(ratios, 2)}`);
 await browser.close();
 await server.close();
 

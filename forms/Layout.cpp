@@ -23,6 +23,20 @@ int Rounded(long long value, long long numerator, long long denominator) {
 
 // Room kept beside a control scrolled into view, in the design's pixels.
 constexpr int FocusMargin = 8;
+// One step of a scroll bar's arrow, in the design's pixels: about a line of the designs' text.
+constexpr int ScrollStep = 16;
+
+// One axis of ScrollShowing: the control from start to end, the window showing room pixels from
+// origin, over extent.
+int Showing(int origin, int start, int end, int room, int extent, int margin) {
+    // A control that fits with its margins is never both before and past the part shown.
+    if (end - start + (2 * margin) > room || start - margin < origin) {
+        origin = start - margin;
+    } else if (end + margin > origin + room) {
+        origin = end + margin - room;
+    }
+    return std::clamp(origin, 0, std::max(extent - room, 0));
+}
 
 const Font& FontOf(const WindowDesign& design, const Control& control) {
     return control.font ? *control.font : design.font;
@@ -61,6 +75,7 @@ public:
         layout.scrollExtent = {layout.content.Right() + std::max(layout.content.left, 0),
                                layout.content.Bottom() + std::max(layout.content.top, 0)};
         layout.focusMargin = m_scale.Scale(FocusMargin);
+        layout.scrollStep = m_scale.Scale(ScrollStep);
         return layout;
     }
 
@@ -220,6 +235,11 @@ WindowLayout LayOut(const WindowDesign& design, const DisplayScale& scale, const
 PixelSize OuterSizeHolding(const WindowLayout& layout, PixelSize chrome) {
     return {std::max(layout.placement.width, layout.scrollExtent.width + chrome.width),
             std::max(layout.placement.height, layout.scrollExtent.height + chrome.height)};
+}
+
+PixelPoint ScrollShowing(const PixelRect& control, const PixelRect& view, PixelSize extent, int margin) {
+    return {Showing(view.left, control.left, control.Right(), view.width, extent.width, margin),
+            Showing(view.top, control.top, control.Bottom(), view.height, extent.height, margin)};
 }
 
 PixelRect PlacementOf(const WindowDesign& design, const DisplayScale& scale) {

@@ -22,6 +22,13 @@ struct PixelSize {
     friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
+};
+
 struct PixelRect {
     int left = 0;
     int top = 0;
@@ -87,6 +94,9 @@ struct WindowLayout {
     PixelSize scrollExtent;
     // Room kept beside a control scrolled into view, so that its neighbours show too.
     int focusMargin = 0;
+    // How far one step of a scroll bar's arrow moves the content; a notch of the wheel moves it as
+    // many steps as the system's wheel setting asks.
+    int scrollStep = 0;
     // For the window the frame keeps room for (WindowDesign::frameHoldsWhole): its scroll extent at
     // the display's density and the normal zoom, the least size of the frame's client area.
     std::optional<PixelSize> frameMinimum;
@@ -98,6 +108,14 @@ WindowLayout LayOut(const WindowDesign& design, const DisplayScale& scale, const
 // where the window system's frame and title bar (chrome: the outer size less the client area's)
 // would leave a client area smaller than the scroll extent.
 PixelSize OuterSizeHolding(const WindowLayout& layout, PixelSize chrome);
+
+// Where a window scrolls to bring a control into view: the control's rectangle in the content (as
+// laid out), view the part of the content the window shows now (its origin the scroll position, its
+// size the window's client area) and extent the room it scrolls over (WindowLayout::scrollExtent).
+// On each axis the least move that shows the control with margin room on both sides; a control
+// that does not fit with its margins shows its start (left, top). The new scroll position, never
+// past the ends of the extent.
+PixelPoint ScrollShowing(const PixelRect& control, const PixelRect& view, PixelSize extent, int margin);
 
 // The window's placement as designed, at the scale: where a frame or a child opens before its
 // texts are measured.

@@ -2,6 +2,7 @@
 #include "face/qt/ScrolledChild.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 #include "face/qt/FormBuilder.h"
 
@@ -19,6 +20,7 @@ ScrolledChild::ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesig
     setWindowTitle(content->windowTitle());
     addActions(content->actions());
     setFrameShape(QFrame::NoFrame);
+    followSteps();
     // Tab goes from control to control; the scrolled area itself is no stop.
     setFocusPolicy(Qt::NoFocus);
     // The content fills the room there is, and keeps its controls' room when there is less.
@@ -39,6 +41,7 @@ void ScrolledChild::setZoom(Zoom zoom) {
     }
     m_zoom = zoom;
     m_layout = FormBuilder::place(m_design, *widget(), zoom);
+    followSteps();
     if (auto* follower = dynamic_cast<ZoomFollower*>(widget())) {
         follower->followZoom(zoom);
     }
@@ -48,7 +51,20 @@ void ScrolledChild::setZoom(Zoom zoom) {
 }
 
 void ScrolledChild::showFocus(QWidget* focus) {
-    if (focus != nullptr && widget() != nullptr && widget()->isAncestorOf(focus)) {
-        ensureWidgetVisible(focus, m_layout.focusMargin, m_layout.focusMargin);
+    QWidget* content = widget();
+    if (focus == nullptr || content == nullptr || !content->isAncestorOf(focus)) {
+        return;
     }
+    const QPoint at = focus->mapTo(content, QPoint(0, 0));
+    const PixelPoint to = ScrollShowing({at.x(), at.y(), focus->width(), focus->height()},
+                                        {horizontalScrollBar()->value(), verticalScrollBar()->value(),
+                                         viewport()->width(), viewport()->height()},
+                                        m_layout.scrollExtent, m_layout.focusMargin);
+    horizontalScrollBar()->setValue(to.x);
+    verticalScrollBar()->setValue(to.y);
+}
+
+void ScrolledChild::followSteps() {
+    horizontalScrollBar()->setSingleStep(m_layout.scrollStep);
+    verticalScrollBar()->setSingleStep(m_layout.scrollStep);
 }

@@ -46,7 +46,10 @@ public:
     [[nodiscard]] const std::optional<PixelSize>& frameMinimum() const { return m_layout.frameMinimum; }
 
 private:
+    // Scrolls the focused control into view where the layout decides (forms/Layout.h).
     void showFocus(QWidget* focus);
+    // The scroll bars' arrows move by the layout's step.
+    void followSteps();
 
     const WindowDesign& m_design;
     Zoom m_zoom;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "face/win32/ChildWindows.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -35,6 +34,14 @@ const wchar_t* ClassNameOf(ChildKind kind) {
         }
     }
     return nullptr;
+}
+
+// The pixels a notch of the wheel scrolls a window showing height pixels: as many steps as the
+// user's setting gives lines, or a page.
+int WheelScroll(int step, int height) {
+    UINT lines = 3;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    return lines == WHEEL_PAGESCROLL ? height : static_cast<int>(lines) * step;
 }
 
 DWORD StyleOf(WindowStyle style) {
@@ -139,7 +146,7 @@ void ChildWindow::ScrollTo(int x, int y) {
 }
 
 void ChildWindow::Scrolled(int bar, int request) {
-    const std::optional<int> position = ScrolledTo(m_window, bar, request, m_scale.Scale(16));
+    const std::optional<int> position = ScrolledTo(m_window, bar, request, m_built->LaidOut().scrollStep);
     if (!position) {
         return;
     }
@@ -152,26 +159,18 @@ void ChildWindow::ShowFocus() {
     if (m_window == nullptr || focus == nullptr || ::GetParent(focus) != m_window) {
         return;
     }
-    const int margin = m_built->FocusMargin();
+    const Control* control = m_built->DesignOf(focus);
+    if (control == nullptr) {
+        return;
+    }
     RECT area{};
     ::GetClientRect(m_window, &area);
-    RECT control{};
-    ::GetWindowRect(focus, &control);
-    ::MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&control), 2);
+    const WindowLayout& layout = m_built->LaidOut();
     const auto [x, y] = m_built->Origin();
-    // Both ends of the control in the content, then the least move that shows it, its start first.
-    const auto into = [margin](int origin, int start, int end, int room) {
-        if (end + margin > room) {
-            origin += end + margin - room;
-            start -= end + margin - room;
-        }
-        if (start - margin < 0) {
-            origin += start - margin;
-        }
-        return std::max(origin, 0);
-    };
-    ScrollTo(into(x, control.left, control.right, area.right),
-             into(y, control.top, control.bottom, area.bottom));
+    const PixelPoint to =
+        ScrollShowing(layout.rects.at(m_built->IndexOf(*control)), {x, y, area.right, area.bottom},
+                      layout.scrollExtent, layout.focusMargin);
+    ScrollTo(to.x, to.y);
 }
 
 // What a screen reader hears of each control as designed; a link is announced as a link.
@@ -271,10 +270,13 @@ std::intptr_t ChildWindow::HandleMessage(unsigned message, std::uintptr_t wParam
         }
         break;
     case WM_MOUSEWHEEL: {
-        // With Ctrl the frame zooms; without, the wheel scrolls what does not fit, three lines a notch.
+        // With Ctrl the frame zooms; without, the wheel scrolls what does not fit, by the lines a
+        // notch the system's setting gives.
         const int notches = m_wheel.Add(GET_WHEEL_DELTA_WPARAM(wParam));
+        RECT area{};
+        ::GetClientRect(m_window, &area);
         const auto [x, y] = m_built->Origin();
-        ScrollTo(x, y - (notches * 3 * m_scale.Scale(16)));
+        ScrollTo(x, y - (notches * WheelScroll(m_built->LaidOut().scrollStep, area.bottom)));
         return 0;
     }
     case WM_HSCROLL:

@@ -46,8 +46,6 @@ public:
     [[nodiscard]] std::pair<int, int> ContentSize() const {
         return {m_layout.scrollExtent.width, m_layout.scrollExtent.height};
     }
-    // Room kept beside a control scrolled into view.
-    [[nodiscard]] int FocusMargin() const { return m_layout.focusMargin; }
     // The least room the frame keeps for this window, if it keeps any (forms/Layout.h).
     [[nodiscard]] const std::optional<PixelSize>& FrameMinimum() const { return m_layout.frameMinimum; }
     // Moves the controls so that this point of the content stands at the window's top-left corner.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The frame's zoom, its scrolled children and its keys, on a screen that the
 // system already draws at twice the size (offscreen: 400 x 300 of Qt's pixels).
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include "face/qt/Fonts.h"
+#include "face/qt/ScrolledChild.h"
 #include "tests/common/FrameDriver.h"
 
 namespace {
@@ -296,7 +299,10 @@ void ZoomTest::boardScrollsAndTheFocusedSwitchIsInView() {
     QScrollArea* board = program.scroller(Board);
     QTRY_VERIFY(board->horizontalScrollBar()->isVisible());
     QVERIFY(board->verticalScrollBar()->isVisible());
-    // Along the bottom row with the arrow keys, then every further stop of the tab order.
+    const WindowLayout& layout = qobject_cast<ScrolledChild*>(board)->layout();
+    const int margin = layout.focusMargin;
+    // Along the bottom row with the arrow keys, then every further stop of the tab order: each in
+    // view with the room beside it, as far as the content has that room.
     QList<int> keys(15, Qt::Key_Left);
     keys << QList<int>(17, Qt::Key_Tab);
     for (const int key : keys) {
@@ -304,9 +310,19 @@ void ZoomTest::boardScrollsAndTheFocusedSwitchIsInView() {
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(board->isAncestorOf(focus));
         const QRect seen(focus->mapTo(board->viewport(), QPoint(0, 0)), focus->size());
-        QVERIFY2(board->viewport()->rect().contains(seen), qPrintable(focus->objectName()));
+        const QRect content(board->widget()->mapTo(board->viewport(), QPoint(0, 0)), board->widget()->size());
+        QVERIFY2(
+            board->viewport()->rect().contains(seen.adjusted(-margin, -margin, margin, margin) & content),
+            qPrintable(focus->objectName()));
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command33"));
+    // A notch of the wheel moves the board by three of the layout's steps, as the window system's
+    // setting asks.
+    QScrollBar* bar = board->verticalScrollBar();
+    bar->setValue(0);
+    program.wheel(board->viewport(), -120, Qt::NoModifier);
+    QCOMPARE(bar->value(), std::min({QApplication::wheelScrollLines() * layout.scrollStep, bar->pageStep(),
+                                     bar->maximum()}));
 }
 
 // Restored to its designed size, help is smaller than its text, all the more at 125 %.

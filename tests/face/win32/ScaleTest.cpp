@@ -369,12 +369,19 @@ TEST_F(ScaleTest, AZoomedBoardScrollsAndTheFocusIsAlwaysInView) {
     }
     Key(VK_TAB);
     EXPECT_TRUE(InView(ChildKind::Board, std::string(BoardForm::ClearButtonName)));
-    // The wheel without Ctrl scrolls, and does not zoom.
+    // A scroll bar's arrow moves the board by the layout's step; the wheel without Ctrl by as many
+    // steps as the system's setting gives lines, and does not zoom.
     HWND board = frame->Child(ChildKind::Board);
+    const int step = LayOut(DesignOf(ChildKind::Board), Scale(), {}).scrollStep;
+    ::SendMessageW(board, WM_VSCROLL, SB_TOP, 0);
+    ::SendMessageW(board, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(::GetScrollPos(board, SB_VERT), step);
     ::SendMessageW(board, WM_VSCROLL, SB_TOP, 0);
     ::PostMessageW(::GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     Pump();
-    EXPECT_GT(::GetScrollPos(board, SB_VERT), 0);
+    UINT lines = 0;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    EXPECT_EQ(::GetScrollPos(board, SB_VERT), static_cast<int>(lines) * step);
     EXPECT_EQ(Scale().zoom.Percent(), 300);
     // The scroll bars reach the whole board.
     ::SendMessageW(board, WM_VSCROLL, SB_BOTTOM, 0);

@@ -2,6 +2,7 @@
 #include "face/win32/WindowBuilder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <windows.h>
 
@@ -46,7 +47,7 @@ BuiltWindow::BuiltWindow(HWND__* window, const WindowDesign& design, DisplayScal
     , m_design(design)
     , m_scale(scale)
     , m_fonts(design) {
-    RegisterLinkClass();
+    LinkControl::Register();
     CreateControls();
     Layout(scale);
     OrderTabStops();
@@ -92,7 +93,8 @@ void BuiltWindow::CreateControls() {
             text.clear();
             break;
         case ControlKind::Link:
-            windowClass = LinkClass;
+            windowClass = LinkControl::ClassName;
+            item.link = std::make_unique<LinkControl>();
             break;
         case ControlKind::Line:
             text.clear();
@@ -101,9 +103,9 @@ void BuiltWindow::CreateControls() {
         if (control.tabIndex >= 0) {
             style |= WS_TABSTOP;
         }
-        item.window =
-            ::CreateWindowExW(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, m_window,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance, nullptr);
+        item.window = ::CreateWindowExW(extended, windowClass, text.c_str(), style, 0, 0, 0, 0, m_window,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(item.id)), instance,
+                                        static_cast<WindowObject*>(item.link.get()));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "forms/Zoom.h"
 #include "platform/BmpFile.h"
 
+class LinkControl;
 struct HDC__;
 struct HWND__;
 
@@ -88,6 +89,8 @@ private:
         HWND__* window = nullptr;
         int id = 0;
         OwnedBitmap picture;
+        // The object that answers a link's window.
+        std::unique_ptr<LinkControl> link;
         // Where it stands in the content, unscrolled.
         int left = 0;
         int top = 0;

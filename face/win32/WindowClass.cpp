@@ -12,9 +12,11 @@ LRESULT Default(WindowRole role, HWND window, UINT message, WPARAM wParam, LPARA
     case WindowRole::Frame:
         return ::DefFrameProcW(window, nullptr, message, wParam, lParam);
     case WindowRole::MdiChild:
+        return ::DefMDIChildProcW(window, message, wParam, lParam);
+    case WindowRole::Control:
         break;
     }
-    return ::DefMDIChildProcW(window, message, wParam, lParam);
+    return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
 template <WindowRole Role>
@@ -53,11 +55,22 @@ void RegisterWindowClass(const WindowClass& type) {
         return;
     }
     registered.cbSize = sizeof(registered);
-    registered.lpfnWndProc =
-        type.role == WindowRole::Frame ? Trampoline<WindowRole::Frame> : Trampoline<WindowRole::MdiChild>;
+    switch (type.role) {
+    case WindowRole::Frame:
+        registered.lpfnWndProc = Trampoline<WindowRole::Frame>;
+        break;
+    case WindowRole::MdiChild:
+        registered.lpfnWndProc = Trampoline<WindowRole::MdiChild>;
+        break;
+    case WindowRole::Control:
+        registered.lpfnWndProc = Trampoline<WindowRole::Control>;
+        break;
+    }
     registered.hInstance = instance;
-    registered.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    registered.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_TAVOLIN));
+    registered.hCursor = ::LoadCursorW(nullptr, type.cursor == WindowCursor::Hand ? IDC_HAND : IDC_ARROW);
+    if (type.role != WindowRole::Control) {
+        registered.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_TAVOLIN));
+    }
     registered.hbrBackground =
         type.background < 0 ? nullptr : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(type.background + 1));
     registered.lpszClassName = type.name;

@@ -8,7 +8,7 @@ struct HWND__;
 // An object that answers the messages of one window. The window procedure of every class
 // registered here is the same: it finds the object through the window's GWLP_USERDATA, which
 // it takes from the creation parameter (an MDI child's from its MDICREATESTRUCT) as the window
-// is made.
+// is made. The object outlives its window.
 class WindowObject {
 public:
     // The window the object answers for. Until it is the window (before WM_CREATE, or before
@@ -28,15 +28,19 @@ protected:
     WindowObject& operator=(WindowObject&&) = default;
 };
 
-// Which of the window system's procedures answers what the object leaves to it.
-enum class WindowRole { Frame, MdiChild };
+// Which of the window system's procedures answers what the object leaves to it: the frame's, an MDI
+// child's, or that of a control of the program's own inside a window.
+enum class WindowRole { Frame, MdiChild, Control };
+
+enum class WindowCursor { Arrow, Hand };
 
 struct WindowClass {
     const wchar_t* name;
     WindowRole role;
     // The system colour (a COLOR_ index) the window system fills the window with; none when below 0.
     int background = -1;
+    WindowCursor cursor = WindowCursor::Arrow;
 };
 
-// Registers the class, once in the process, with the program's icon and the arrow cursor.
+// Registers the class, once in the process; a frame or a child with the program's icon.
 void RegisterWindowClass(const WindowClass& type);

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Prints the program's part of the catalogue template (po/tavolin.pot) in PO syntax: every message
 // the windows, the board and the command line look up, in the order they are first looked up, with
-// where each shows and the notes translators need. It builds every design and asks every helper
-// while watching the look-ups, then walks each design's texts: a text that came from no message and
-// is not one of the texts that stay as they are (numbers, readouts, the maker's texts, addresses, the
-// program's name) is reported, and the program ends with status 1. po/update.sh runs it.
+// the source file it is written in, where each shows and the notes translators need. It builds every design
+// and asks every helper while watching the look-ups, then walks each design's texts: a text that came from no
+// message and is not one of the texts that stay as they are (numbers, readouts, the maker's texts, addresses,
+// the program's name) is reported, and the program ends with status 1. po/update.sh runs it.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +23,7 @@
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
+#include "forms/designs/Parts.h"
 #include "info/SysInfoLauncher.h"
 
 namespace {
@@ -215,9 +222,114 @@ std::string Quoted(std::string_view text) {
     return text.find('\n') == std::string_view::npos ? quoted : "\"\"\n" + quoted;
 }
 
+// The string literals of the core's sources, by file: adjacent literals joined as the compiler
+// joins them, escapes read. A message's reference is the file that spells it out.
+class Sources {
+public:
+    explicit Sources(const std::filesystem::path& root) {
+        for (const char* folder : {"board", "forms", "info", "program"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+                const std::filesystem::path& path = entry.path();
+                if (entry.is_regular_file() && (path.extension() == ".cpp" || path.extension() == ".h")) {
+                    m_files.emplace(std::filesystem::relative(path, root).generic_string(), Literals(path));
+                }
+            }
+        }
+    }
+
+    // The files that spell the message out: the one given first if it does, else every one that does.
+    [[nodiscard]] std::vector<std::string> Spelling(std::string_view message,
+                                                    const std::string& first) const {
+        const auto spells = [message](const std::set<std::string, std::less<>>& literals) {
+            return literals.find(message) != literals.end();
+        };
+        const auto own = m_files.find(first);
+        if (own != m_files.end() && spells(own->second)) {
+            return {first};
+        }
+        std::vector<std::string> files;
+        for (const auto& [file, literals] : m_files) {
+            if (spells(literals)) {
+                files.push_back(file);
+            }
+        }
+        return files;
+    }
+
+private:
+    static std::set<std::string, std::less<>> Literals(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::set<std::string, std::less<>> literals;
+        std::string joined;
+        bool joining = false;
+        std::size_t i = 0;
+        while (i < code.size()) {
+            const char c = code[i];
+            if (code.compare(i, 2, "//") == 0) {
+                i = std::min(code.find('\n', i), code.size());
+            } else if (code.compare(i, 2, "/*") == 0) {
+                i = std::min(code.find("*/", i + 2), code.size() - 2) + 2;
+            } else if (c == '\'') {
+                i = Skip(code, i, '\'');
+            } else if (c == '"') {
+                if (i > 0 && code[i - 1] == 'R') {
+                    const std::size_t open = code.find('(', i);
+                    const std::string close = ")" + code.substr(i + 1, open - i - 1) + "\"";
+                    const std::size_t end = code.find(close, open);
+                    joined += code.substr(open + 1, end - open - 1);
+                    i = end + close.size();
+                } else {
+                    const std::size_t end = Skip(code, i, '"');
+                    joined += Unescaped(std::string_view(code).substr(i + 1, end - i - 2));
+                    i = end;
+                }
+                joining = true;
+                continue;
+            } else if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+                ++i;
+                continue;
+            } else {
+                ++i;
+            }
+            if (joining) {
+                literals.insert(joined);
+                joined.clear();
+                joining = false;
+            }
+        }
+        return literals;
+    }
+
+    // Past the end of the literal that opens at start with quote.
+    static std::size_t Skip(const std::string& code, std::size_t start, char quote) {
+        std::size_t i = start + 1;
+        while (i < code.size() && code[i] != quote) {
+            i += code[i] == '\\' ? 2 : 1;
+        }
+        return i + 1;
+    }
+
+    static std::string Unescaped(std::string_view text) {
+        std::string plain;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\\' || i + 1 == text.size()) {
+                plain += text[i];
+                continue;
+            }
+            const char escaped = text[++i];
+            plain += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+        }
+        return plain;
+    }
+
+    std::map<std::string, std::set<std::string, std::less<>>> m_files;
+};
+
 class Lister {
 public:
-    Lister() {
+    explicit Lister(const Sources& sources)
+        : m_sources(sources) {
         ObserveLookups(
             [this](std::string_view context, std::string_view message) { Seen(context, message); });
     }
@@ -227,11 +339,14 @@ public:
     Lister(Lister&&) = delete;
     Lister& operator=(Lister&&) = delete;
 
-    // Looks up what is built or asked for in lookups, as part of what by names.
+    // Looks up what is built or asked for in lookups, as part of what by names: the source file
+    // that does it, or what it is for.
     template <class Lookups> void Watch(std::string by, Lookups lookups) {
         m_by = std::move(by);
         lookups();
     }
+    // A message was looked up that no source file spells out.
+    [[nodiscard]] bool Unspelt() const { return m_unspelt; }
 
     // Puts each text of the design with the message it came from, preferring the messages looked up
     // by builtBy; false if a text came from none.
@@ -298,15 +413,14 @@ private:
         if (known) {
             return;
         }
-        std::string reference = "forms/Forms.cpp";
-        for (const std::string_view board :
-             {SwitchOnCaption, SwitchOffCaption, HexLimitMessage, OctalLimitMessage}) {
-            if (message == board) {
-                reference = "board/Readout.h";
-            }
+        const std::vector<std::string> files = m_sources.Spelling(message, m_by);
+        if (files.empty()) {
+            std::cerr << "list-texts: \"" << message << "\" is spelt out in no source of the program's\n";
+            m_unspelt = true;
         }
-        if (message == SYSINFO_UNAVAILABLE) {
-            reference = "info/SysInfoLauncher.h";
+        std::string reference;
+        for (const std::string& file : files) {
+            reference += (reference.empty() ? "" : " ") + file;
         }
         m_entries.push_back({std::string(context), std::string(message), reference, m_by, {}});
     }
@@ -365,18 +479,42 @@ private:
     }
 
     std::vector<Entry> m_entries;
+    const Sources& m_sources;
     std::string m_by;
+    bool m_unspelt = false;
     int m_unknown = 0;
+};
+
+// Each window's design and the file it is written in. Its builder is watched on its own; the
+// program's design, built once for the language, is the one whose texts are placed.
+struct Built {
+    const char* source;
+    WindowDesign (*build)(const DesignParts::Words& tr);
+    std::function<const WindowDesign&()> design;
 };
 
 } // namespace
 
 int main() {
-    Lister lister;
-    lister.Watch("frame", [] { FrameDesign(EnglishLanguage); });
-    lister.Watch("child windows", [] { DesignOf(ChildKind::Welcome, EnglishLanguage); });
-    lister.Watch("board", [] { BoardForm::PhrasesOf(EnglishLanguage); });
-    lister.Watch("command line", [] {
+    const Sources sources(TAVOLIN_SOURCE_DIR);
+    Lister lister(sources);
+    const DesignParts::Words english(EnglishLanguage);
+    const auto child = [](ChildKind kind) {
+        return [kind]() -> const WindowDesign& { return DesignOf(kind, EnglishLanguage); };
+    };
+    const std::vector<Built> designs{
+        {"forms/designs/Frame.cpp", DesignParts::BuildFrame,
+         []() -> const WindowDesign& { return FrameDesign(EnglishLanguage); }},
+        {"forms/designs/Welcome.cpp", DesignParts::BuildWelcome, child(ChildKind::Welcome)},
+        {"forms/designs/Board.cpp", DesignParts::BuildBoard, child(ChildKind::Board)},
+        {"forms/designs/Help.cpp", DesignParts::BuildHelp, child(ChildKind::Help)},
+        {"forms/designs/About.cpp", DesignParts::BuildAbout, child(ChildKind::About)}};
+    for (const Built& built : designs) {
+        lister.Watch(built.source, [&built, &english] { built.build(english); });
+    }
+    // The board's phrases, the command line's, the system information's and the web page's.
+    lister.Watch("forms/Forms.cpp", [] {
+        BoardForm::PhrasesOf(EnglishLanguage);
         AppInfo::UsageText();
         AppInfo::UnexpectedArgumentText("x");
         AppInfo::UnknownOptionText("x");
@@ -385,20 +523,16 @@ int main() {
         AppInfo::TryHelpText();
         LinkActionName();
         LinkActionDescription();
-    });
-    lister.Watch("system information", [] {
         Translate(SYSINFO_UNAVAILABLE);
         MessageBoxButtonText();
-    });
-    lister.Watch("web page", [] {
         AppInfo::EndedText();
         AppInfo::StartAgainText();
         CloseBoxName();
     });
 
-    bool placed = lister.Place(FrameDesign(EnglishLanguage), "frame");
-    for (const ChildKind kind : AllChildKinds) {
-        placed = lister.Place(DesignOf(kind, EnglishLanguage), "child windows") && placed;
+    bool placed = !lister.Unspelt();
+    for (const Built& built : designs) {
+        placed = lister.Place(built.design(), built.source) && placed;
     }
     for (const std::string_view message : lister.UnusedNotes()) {
         std::cerr << "list-texts: a note for \"" << message << "\", which is no longer looked up\n";

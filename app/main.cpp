@@ -18,6 +18,7 @@
 #include "face/qt/MenuHighlight.h"
 #include "face/qt/ProgramIcon.h"
 #include "face/qt/QuitOnTerminate.h"
+#include "face/qt/ToolkitTranslator.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[]) {
     installProgramIcon();
     installFontSubstitutes();
     installMenuHighlight();
+    installToolkitTexts();
     QuitOnTerminate quitOnTerminate;
 
     SystemServices system;

@@ -23,6 +23,7 @@
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
+#include "forms/ToolkitTexts.h"
 #include "forms/designs/Parts.h"
 #include "info/SysInfoLauncher.h"
 
@@ -136,10 +137,65 @@ const std::map<std::string_view, std::string_view>& Notes() {
     return notes;
 }
 
+// Notes for the toolkit's texts (forms/ToolkitTexts.h), which may read as a message above does.
+const std::map<std::string_view, std::string_view>& ToolkitNotes() {
+    static const std::map<std::string_view, std::string_view> notes{
+        {"&Restore",
+         "Control menu: gives the maximized or minimized window its own size again. & marks the "
+         "letter that chooses the item: keep exactly one &, on a letter no other item of this menu "
+         "uses."},
+        {"&Move", "Control menu: moves the window with the arrow keys."},
+        {"&Size", "Control menu: changes the window's size with the arrow keys."},
+        {"Mi&nimize", "Control menu: shrinks the window to its caption at the bottom of the frame."},
+        {"Ma&ximize", "Control menu: makes the window fill the frame."},
+        {"Stay on &Top", "Control menu, an item with a check mark: keeps the window in front of the others."},
+        {"&Close", "Control menu: closes the window."},
+        {"Minimize", "Tool tip of the caption button that minimizes the window."},
+        {"Maximize", "Tool tip of the caption button that maximizes the window."},
+        {"Restore Down", "Tool tip of the button that gives a maximized window its own size again."},
+        {"Restore", "Tool tip of the button that gives a minimized window its own size again."},
+        {"Close", "Tool tip of the caption button that closes the window."},
+        {"Menu", "Tool tip of the window's icon, which opens its control menu."},
+        {"{1} - [{2}]",
+         "The frame's caption while a child is maximized in it. {1}: the frame's caption, {2}: the "
+         "child's. Most languages keep it as it is."},
+        {"Scroll here", "Scrolls to where the scroll bar was clicked."},
+        {"Top", "Scrolls to the top."},
+        {"Bottom", "Scrolls to the bottom."},
+        {"Page up", "Scrolls up by one page."},
+        {"Page down", "Scrolls down by one page."},
+        {"Scroll up", "Scrolls up by one step."},
+        {"Scroll down", "Scrolls down by one step."},
+        {"Left edge", "Scrolls to the left edge (a scroll bar along the bottom)."},
+        {"Right edge", "Scrolls to the right edge."},
+        {"Page left", "Scrolls left by one page."},
+        {"Page right", "Scrolls right by one page."},
+        {"Scroll left", "Scrolls left by one step."},
+        {"Scroll right", "Scrolls right by one step."},
+        {"Ctrl", "The Control key."},
+    };
+    return notes;
+}
+
+bool IsToolkitContext(std::string_view context) {
+    return std::any_of(ToolkitTexts.begin(), ToolkitTexts.end(),
+                       [context](const ToolkitText& text) { return ContextOf(text.part) == context; });
+}
+
 const std::map<std::string_view, std::string_view>& ContextNotes() {
     static const std::map<std::string_view, std::string_view> notes{
         {"frame menu", "The frame's menu: ends the program."},
         {"help window menu", "The help window's own menu: closes the help window."},
+        {"child window",
+         "Drawn by the toolkit around a child window on Linux (on Windows the system says its own): the "
+         "window's control menu, opened with Alt+minus or its icon, the tool tips of its caption buttons "
+         "and the frame's caption while the child is maximized. Say them as the system's own windows do "
+         "in your language."},
+        {"scroll bar",
+         "The menu of a child window's scroll bar, opened with a right click on it (Linux). Say them as "
+         "your language's desktop does."},
+        {"keys", "The name of a key in a menu item's shortcut, such as Ctrl+W: as keyboards in your language "
+                 "label it."},
     };
     return notes;
 }
@@ -370,8 +426,9 @@ public:
 
     void Print() const {
         for (const Entry& e : m_entries) {
-            const auto note = Notes().find(e.message);
-            if (note != Notes().end()) {
+            const auto& notes = IsToolkitContext(e.context) ? ToolkitNotes() : Notes();
+            const auto note = notes.find(e.message);
+            if (note != notes.end()) {
                 std::cout << "#. " << note->second << '\n';
             }
             const auto contextNote = ContextNotes().find(e.context);
@@ -528,6 +585,11 @@ int main() {
         AppInfo::EndedText();
         AppInfo::StartAgainText();
         CloseBoxName();
+    });
+    lister.Watch("forms/ToolkitTexts.h", [] {
+        for (const ToolkitText& text : ToolkitTexts) {
+            TranslateToolkitText(text.part, text.english);
+        }
     });
 
     bool placed = !lister.Unspelt();

@@ -19,6 +19,7 @@
 #include "face/qt/LampPictures.h"
 #include "face/qt/ScrolledChild.h"
 #include "face/qt/WelcomeWindow.h"
+#include "forms/ToolkitTexts.h"
 #include "platform/Services.h"
 
 namespace {
@@ -232,9 +233,9 @@ void FrameWindow::showChromeOf(QMdiSubWindow* active) {
     if (maximizedWithButtons == nullptr) {
         return;
     }
-    const QString caption = toQString(FrameDesign().caption);
-    setWindowTitle(itsOwn ? caption + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']')
-                          : caption);
+    const std::string& caption = FrameDesign().caption;
+    setWindowTitle(
+        toQString(itsOwn ? MaximizedCaption(caption, active->windowTitle().toStdString()) : caption));
 }
 
 // A close through the window system (the close box, its menu, Ctrl+W) goes

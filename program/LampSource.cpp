@@ -12,6 +12,7 @@ LampSource::LampSource(std::string folder, Diagnostics diagnostics, From from)
 
 void LampSource::Keep(bool lit, std::optional<std::vector<unsigned char>> bytes) {
     m_kept.at(lit ? 1 : 0) = std::move(bytes);
+    m_shown.at(lit ? 1 : 0).reset();
 }
 
 std::string LampSource::PathOf(bool lit) const {
@@ -23,7 +24,15 @@ std::string LampSource::PathOf(bool lit) const {
     return m_folder + Separator + std::string(BoardForm::LampFileName(lit));
 }
 
-BmpCorner LampSource::Read(bool lit, int maxWidth, int maxHeight) {
+const BmpCorner& LampSource::Read(bool lit, int maxWidth, int maxHeight) {
+    std::optional<Shown>& shown = m_shown.at(lit ? 1 : 0);
+    if (m_from == From::Disk || !shown || shown->maxWidth != maxWidth || shown->maxHeight != maxHeight) {
+        shown = Shown{maxWidth, maxHeight, ReadNow(lit, maxWidth, maxHeight)};
+    }
+    return shown->corner;
+}
+
+BmpCorner LampSource::ReadNow(bool lit, int maxWidth, int maxHeight) {
     const std::string path = PathOf(lit);
     const std::optional<std::vector<unsigned char>>& kept = m_kept.at(lit ? 1 : 0);
     BmpReadResult read;

@@ -255,6 +255,12 @@ TEST(LampSourceTest, KeptBytesStandForTheFile) {
     const BmpCorner lit = lamps.Read(true, 25, 25);
     EXPECT_EQ(lit.width, 25);
     EXPECT_EQ(lit.pixels, std::vector<std::uint32_t>(625, 0xFF00C000U));
+    // What is read again comes from the bytes kept now, for the room asked now.
+    EXPECT_EQ(lamps.Read(true, 25, 25).pixels, lit.pixels);
+    EXPECT_EQ(lamps.Read(true, 10, 12).pixels, std::vector<std::uint32_t>(120, 0xFF00C000U));
+    const std::string blue = SolidBmp(30, 30, 0x0000FFU);
+    lamps.Keep(true, std::vector<unsigned char>(blue.begin(), blue.end()));
+    EXPECT_EQ(lamps.Read(true, 10, 12).pixels, std::vector<std::uint32_t>(120, 0xFF0000FFU));
 
     const std::string broken = "BMnot really";
     lamps.Keep(false, std::vector<unsigned char>(broken.begin(), broken.end()));

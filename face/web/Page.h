@@ -23,11 +23,20 @@ void tavolin_page_close(int window);
 void tavolin_page_activate(int window);
 void tavolin_page_menu(int items);
 void tavolin_page_menu_item(int index, const char* name, const char* caption);
-void tavolin_page_text(int window, int index, const char* text);
-void tavolin_page_name(int window, int index, const char* name);
-void tavolin_page_picture(int window, int index, const std::uint32_t* pixels, int width, int height);
+// A picture the page keeps, by the number the program gives it: its pixels are taken once, and a
+// picture box then shows it by that number. A number given again names the new picture.
+void tavolin_page_image(int image, const std::uint32_t* pixels, int width, int height);
+// The page lets go of every picture it keeps; what the boxes show stays.
+void tavolin_page_forget_images();
+// The picture box shows the kept picture.
+void tavolin_page_picture(int window, int index, int image);
+// What has changed in a window, handed over at once: count changes of four numbers each (a
+// PageChange, the control's index, and two numbers whose meaning the change gives), and the texts
+// the page has not had yet, each ended by a NUL, which it numbers from firstText on. A text it has
+// had comes again as its number only; when firstText is 0 it lets go of every text before.
+void tavolin_page_changes(int window, const int* changes, int count, const char* texts, int length,
+                          int firstText);
 void tavolin_page_logo(int window, int index);
-void tavolin_page_announce(const char* text);
 void tavolin_page_message(const char* title, const char* text, const char* ok);
 void tavolin_page_open_link(const char* address);
 // The frame goes; the page says that the program has ended and offers to start it again.
@@ -57,6 +66,14 @@ inline constexpr int Bold = 1;
 inline constexpr int Italic = 2;
 inline constexpr int Underline = 4;
 } // namespace PageFont
+
+// A change's kind, and what its last two numbers are.
+namespace PageChange {
+inline constexpr int Text = 0;     // the control's text, its accessible name
+inline constexpr int Picture = 1;  // the kept picture the box shows, its accessible name
+inline constexpr int Announce = 2; // what a screen reader says, nothing
+inline constexpr int Numbers = 4;  // the numbers of one change
+} // namespace PageChange
 
 // Which key a button answers besides its own: Enter, Escape.
 namespace PageKey {

@@ -14,6 +14,11 @@ namespace {
 // The browser scales its CSS pixels by itself: the page lays out at the designs' own density.
 const DisplayScale Scale = DisplayScale::Zoomed(Zoom());
 
+// How many distinct pictures and texts the page keeps at most; past that it lets go of all and
+// starts again.
+constexpr std::size_t KeptImages = 8;
+constexpr std::size_t KeptTexts = 2048;
+
 // A picture box's sunken border, and what a button draws round its text (face.css), in CSS pixels.
 constexpr int SunkenBorder = 2;
 constexpr PixelSize ButtonChrome{8, 4};
@@ -109,6 +114,8 @@ WebFrame::WebFrame(Module1& module, std::string folder)
     , m_services{m_system.registry(), m_system.launcher(), m_system.files(), m_messages, m_shell}
     , m_lamps(
           m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); }, LampSource::From::Kept) {
+    // The pictures of an earlier run are no longer known by their numbers.
+    tavolin_page_forget_images();
 }
 
 WebFrame::~WebFrame() {
@@ -129,6 +136,7 @@ void WebFrame::ControlActivated(ChildKind kind, std::size_t index) {
     m_commands.Run(command);
     if (kind == ChildKind::Board && m_presenter) {
         m_presenter->CommandRan(command);
+        ShowChanges();
     }
 }
 
@@ -200,8 +208,7 @@ void WebFrame::OpenChild(ChildKind kind) {
             case Picture::LitLamp: {
                 const BmpCorner picture =
                     LampSource::BuiltIn(control.picture == Picture::LitLamp, area.width, area.height);
-                tavolin_page_picture(window, static_cast<int>(i), picture.pixels.data(), picture.width,
-                                     picture.height);
+                tavolin_page_picture(window, static_cast<int>(i), ImageOf(picture));
                 break;
             }
             case Picture::Logo:
@@ -223,6 +230,7 @@ void WebFrame::OpenChild(ChildKind kind) {
         m_module.SetView(m_presenter.get());
         m_module.ResetBoard();
         m_presenter->Show();
+        ShowChanges();
     }
 }
 
@@ -230,6 +238,7 @@ void WebFrame::CloseChild(ChildKind kind) {
     if (kind == ChildKind::Board) {
         m_module.SetView(nullptr);
         m_presenter.reset();
+        DropChanges();
     }
     tavolin_page_close(WindowOf(kind));
 }
@@ -252,22 +261,79 @@ void WebFrame::EndProgram() {
     m_ended = true;
     m_module.SetView(nullptr);
     m_presenter.reset();
+    DropChanges();
     tavolin_page_end(AppInfo::EndedText().c_str(), AppInfo::StartAgainText().c_str());
 }
 
 void WebFrame::ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) {
-    const int window = WindowOf(ChildKind::Board);
-    tavolin_page_text(window, static_cast<int>(control), std::string(text).c_str());
-    tavolin_page_name(window, static_cast<int>(control), std::string(accessibleName).c_str());
+    AddChange(PageChange::Text, control, TextNumber(text), TextNumber(accessibleName));
 }
 
 void WebFrame::ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) {
-    const int window = WindowOf(ChildKind::Board);
-    tavolin_page_picture(window, static_cast<int>(control), picture.pixels.data(), picture.width,
-                         picture.height);
-    tavolin_page_name(window, static_cast<int>(control), std::string(accessibleName).c_str());
+    AddChange(PageChange::Picture, control, ImageOf(picture), TextNumber(accessibleName));
 }
 
 void WebFrame::Announce(std::string_view text) {
-    tavolin_page_announce(std::string(text).c_str());
+    AddChange(PageChange::Announce, 0, TextNumber(text), 0);
+}
+
+int WebFrame::ImageOf(const BmpCorner& picture) {
+    for (std::size_t i = 0; i < m_images.size(); ++i) {
+        const BmpCorner& kept = m_images.at(i);
+        if (kept.width == picture.width && kept.height == picture.height && kept.pixels == picture.pixels) {
+            return static_cast<int>(i);
+        }
+    }
+    if (m_images.size() >= KeptImages) {
+        m_images.clear();
+        tavolin_page_forget_images();
+    }
+    m_images.push_back(picture);
+    const int image = static_cast<int>(m_images.size() - 1);
+    tavolin_page_image(image, picture.pixels.data(), picture.width, picture.height);
+    return image;
+}
+
+int WebFrame::TextNumber(std::string_view text) {
+    const auto known = m_textNumbers.find(text);
+    if (known != m_textNumbers.end()) {
+        return known->second;
+    }
+    const int number = static_cast<int>(m_texts.size());
+    const std::string_view kept = m_texts.emplace_back(text);
+    m_textNumbers.emplace(kept, number);
+    m_newTexts.append(kept);
+    m_newTexts.push_back('\0');
+    return number;
+}
+
+void WebFrame::AddChange(int change, std::size_t control, int first, int second) {
+    m_changes.insert(m_changes.end(), {change, static_cast<int>(control), first, second});
+}
+
+void WebFrame::ShowChanges() {
+    if (m_changes.empty()) {
+        return;
+    }
+    tavolin_page_changes(WindowOf(ChildKind::Board), m_changes.data(),
+                         static_cast<int>(m_changes.size() / PageChange::Numbers), m_newTexts.data(),
+                         static_cast<int>(m_newTexts.size()), m_firstNewText);
+    m_changes.clear();
+    m_newTexts.clear();
+    // The numbers start again between two hand-overs, never within one.
+    if (m_texts.size() >= KeptTexts) {
+        m_textNumbers.clear();
+        m_texts.clear();
+    }
+    m_firstNewText = static_cast<int>(m_texts.size());
+}
+
+void WebFrame::DropChanges() {
+    m_changes.clear();
+    m_newTexts.clear();
+    // Texts numbered for changes that never reached the page are not known to it.
+    while (static_cast<int>(m_texts.size()) > m_firstNewText) {
+        m_textNumbers.erase(m_texts.back());
+        m_texts.pop_back();
+    }
 }

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "face/web/PageServices.h"
 #include "forms/FrameRules.h"
+#include "platform/BmpFile.h"
 #include "platform/Services.h"
 #include "platform/SystemServices.h"
 #include "program/BoardPresenter.h"
@@ -28,7 +31,9 @@ class Module1;
 // CommandDispatcher runs. While the board window is open, the board module shows itself through a
 // BoardPresenter, whose ControlSurface is the board window's elements, each by its place in the
 // design. The lamp files are read from the bytes the page fetched when the board opened, so that a
-// flip waits for nothing.
+// flip waits for nothing. What a command changes on the board is gathered and handed to the page in
+// one call, and the page keeps each distinct picture once, so that a flip only says which one a
+// lamp shows.
 class WebFrame final : private FrameFace, private ControlSurface {
 public:
     // folder: where the lamp files stand, as the page's diagnostics name them.
@@ -63,6 +68,16 @@ private:
     void ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) override;
     void Announce(std::string_view text) override;
 
+    // The number of the picture the page keeps with these pixels, handed to it the first time.
+    int ImageOf(const BmpCorner& picture);
+    // The number of the text the page keeps, which it is given with the next changes the first time.
+    int TextNumber(std::string_view text);
+    void AddChange(int change, std::size_t control, int first, int second);
+    // Hands the board window's changes to the page.
+    void ShowChanges();
+    // Forgets the board window's changes, as the window goes.
+    void DropChanges();
+
     Module1& m_module;
     std::string m_folder;
     SystemServices m_system;
@@ -77,4 +92,15 @@ private:
     std::unique_ptr<BoardPresenter> m_presenter;
     // The room of each of the board window's picture boxes, by its place in the design.
     std::map<std::size_t, BoardPresenter::Area> m_pictureAreas;
+    // The pictures the page keeps, by their number.
+    std::vector<BmpCorner> m_images;
+    // The board window's changes not yet handed over (Page.h, tavolin_page_changes).
+    std::vector<int> m_changes;
+    // The texts the page keeps, by their number: a flip's texts mostly come again, and a text that
+    // crosses as its number only costs the page neither its decoding nor a new string.
+    std::deque<std::string> m_texts;
+    std::unordered_map<std::string_view, int> m_textNumbers;
+    // The texts of the pending changes that the page has not had yet, each ended by a NUL.
+    std::string m_newTexts;
+    int m_firstNewText = 0;
 };

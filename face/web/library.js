@@ -28,14 +28,24 @@ mergeInto(LibraryManager.library, {
   tavolin_page_menu_item: function (index, name, caption) {
     Module.face.menuItem(index, UTF8ToString(name), UTF8ToString(caption));
   },
-  tavolin_page_text: function (window, index, text) { Module.face.text(window, index, UTF8ToString(text)); },
-  tavolin_page_name: function (window, index, name) { Module.face.name(window, index, UTF8ToString(name)); },
-  tavolin_page_picture: function (window, index, pixels, width, height) {
-    Module.face.picture(window, index, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width,
-      height);
+  tavolin_page_image: function (image, pixels, width, height) {
+    Module.face.image(image, HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width, height);
+  },
+  tavolin_page_forget_images: function () { Module.face.forgetImages(); },
+  tavolin_page_picture: function (window, index, image) { Module.face.picture(window, index, image); },
+  // One call for all that a command changed. The page keeps every text it has had, by its number;
+  // the new ones come one after another, each ended by a NUL, and are decoded in one go.
+  tavolin_page_changes: function (window, changes, count, texts, length, firstText) {
+    if (!Module.tavolinTexts) Module.tavolinTexts = { decoder: new TextDecoder(), kept: [] };
+    var kept = Module.tavolinTexts.kept;
+    if (firstText === 0) kept.length = 0;
+    if (length > 0) {
+      var added = Module.tavolinTexts.decoder.decode(HEAPU8.subarray(texts, texts + length)).split('\0');
+      for (var i = 0; i < added.length - 1; ++i) kept[firstText + i] = added[i];
+    }
+    Module.face.changes(window, HEAP32.subarray(changes >> 2, (changes >> 2) + 4 * count), kept);
   },
   tavolin_page_logo: function (window, index) { Module.face.logo(window, index); },
-  tavolin_page_announce: function (text) { Module.face.announce(UTF8ToString(text)); },
   tavolin_page_message: function (title, text, ok) {
     Module.face.message(UTF8ToString(title), UTF8ToString(text), UTF8ToString(ok));
   },

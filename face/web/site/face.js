@@ -3,11 +3,11 @@
 // program which control or menu item the user activated. It decides nothing about what a click does,
 // holds no text of its own and places every element where the program says. Each of its jobs is a
 // module in face/; this one gathers them into the Module.face that library.js calls.
-import { name, picture, readLamps, text } from './face/board.js';
+import { changes, forgetImages, image, picture, readLamps } from './face/board.js';
 import { advances, measure } from './face/measure.js';
 import { menu, menuItem } from './face/menu.js';
 import { message } from './face/message.js';
-import { announce, page } from './face/page.js';
+import { page } from './face/page.js';
 import { end, language, openLink } from './face/services.js';
 import { activate, close, control, logo, open, shown } from './face/windows.js';
 
@@ -22,8 +22,8 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
 
 window.Module = {
   face: {
-    open, control, shown, close, activate, menu, menuItem, text, name, picture, logo, announce, message,
-    openLink, end, readLamps, language, advances, measure
+    open, control, shown, close, activate, menu, menuItem, image, forgetImages, picture, changes, logo,
+    message, openLink, end, readLamps, language, advances, measure
   },
   onRuntimeInitialized() {
     Module._tavolin_start();

@@ -75,6 +75,37 @@ describe('board', () => {
     assert.equal(await status.textContent(), 'All switches off. Decimal value 0');
   });
 
+  // The page keeps the texts it has had and is sent a text it has had again as its number only,
+  // letting go of them all every few thousand: 1023 flips in the order of a Gray code go through
+  // every number of switches 1 to 10, each new, past several of those new starts.
+  test('a long run of flips shows every number\'s own texts', async () => {
+    const { page } = session;
+    await reopenBoard();
+    const seen = await page.locator('#frmlights').evaluate((board) => {
+      const find = (name) => board.querySelector(`[data-name="${name}"]`);
+      const out = [];
+      let value = 0;
+      for (let i = 1; i < 1024; ++i) {
+        const bit = 31 - Math.clz32(i & -i);
+        find(`Command${bit + 1}`).click();
+        value ^= 1 << bit;
+        if (i % 97 === 0 || i === 1023) {
+          out.push({ value, texts: ['Label1', 'Label8', 'Label14', 'Label15'].map((name) => find(name).textContent),
+            name: find('Label8').getAttribute('aria-label'), button: find(`Command${bit + 1}`).getAttribute('aria-label') });
+        }
+      }
+      return out;
+    });
+    for (const { value, texts, name, button } of seen) {
+      assert.deepEqual(texts, [value.toString(2).padStart(32, '0'), ` ${value}`, value.toString(16).toUpperCase(),
+        value.toString(8)], `after the flip to ${value}`);
+      assert.equal(name, `Decimal value ${value}`);
+      assert.match(button, /^Switch \d+, weight \d+, (on|off)$/);
+    }
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.equal(await page.getByRole('status').textContent(), 'Switch 1 off. Decimal value 512');
+  });
+
   test('the marks stand centred over the digits of switches 32, 24, 16 and 8', async () => {
     const { page } = session;
     const offsets = await page.locator('#frmlights').evaluate((board) => {

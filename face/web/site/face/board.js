@@ -1,41 +1,20 @@
 // SPDX-License-Identifier: MIT
 // What changes in an open window as the learner works the board: a control's text and accessible
-// name, a lamp's picture, and the lamp files read afresh for the program.
-import { setCaption } from './look.js';
+// name, which picture a lamp shows, what the status region says, and the lamp files read afresh for
+// the program. A flip sets only what it changes and reads nothing back from the layout.
+import { setCaption, setText } from './look.js';
+import { announce } from './page.js';
 import { controlOf } from './windows.js';
 
+// What a change is, by its number in face/web/Page.h (PageChange).
+const Change = { Text: 0, Picture: 1, Announce: 2 };
+
+const images = new Map(); // picture number -> its ImageData, made once from the program's pixels
 let lampFiles = null; // the board's lamp files, once it has asked for them
 
-export function text(window, index, value) {
-  const element = controlOf(window, index);
-  if (element instanceof HTMLButtonElement) setCaption(element, value); else element.textContent = value;
-}
-
-export function name(window, index, value) {
-  const element = controlOf(window, index);
-  element.setAttribute('aria-label', value);
-  if (element.getAttribute('aria-hidden')) {
-    element.removeAttribute('aria-hidden');
-    element.setAttribute('role', 'img');
-  }
-}
-
-export function picture(window, index, pixels, width, height) {
-  const box = controlOf(window, index);
-  let canvas = box.firstElementChild;
-  if (!canvas) {
-    canvas = document.createElement('canvas');
-    canvas.setAttribute('aria-hidden', 'true');
-    box.append(canvas);
-  }
-  if (canvas.width !== width || canvas.height !== height) {
-    canvas.width = width;
-    canvas.height = height;
-    canvas.style.width = width + 'px';
-    canvas.style.height = height + 'px';
-  }
-  const image = new ImageData(width, height);
-  const bytes = image.data;
+export function image(number, pixels, width, height) {
+  const made = new ImageData(width, height);
+  const bytes = made.data;
   for (let i = 0, j = 0; i < pixels.length; ++i, j += 4) {
     const p = pixels[i];
     bytes[j] = (p >>> 16) & 255;
@@ -43,7 +22,69 @@ export function picture(window, index, pixels, width, height) {
     bytes[j + 2] = p & 255;
     bytes[j + 3] = 255;
   }
-  canvas.getContext('2d').putImageData(image, 0, 0);
+  images.set(number, made);
+}
+
+export function forgetImages() {
+  images.clear();
+}
+
+function setName(element, name) {
+  if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
+  if (element.hasAttribute('aria-hidden')) {
+    element.removeAttribute('aria-hidden');
+    element.setAttribute('role', 'img');
+  }
+}
+
+// The canvas of a picture box, made the first time; it keeps which picture it shows and its context.
+function show(box, number) {
+  const made = images.get(number);
+  let canvas = box.firstElementChild;
+  if (!canvas) {
+    canvas = document.createElement('canvas');
+    canvas.setAttribute('aria-hidden', 'true');
+    box.append(canvas);
+  }
+  if (canvas.shows === made) return;
+  if (canvas.width !== made.width || canvas.height !== made.height) {
+    canvas.width = made.width;
+    canvas.height = made.height;
+    canvas.style.width = made.width + 'px';
+    canvas.style.height = made.height + 'px';
+    canvas.drawing = null;
+  }
+  if (!canvas.drawing) canvas.drawing = canvas.getContext('2d');
+  canvas.drawing.putImageData(made, 0, 0);
+  canvas.shows = made;
+}
+
+export function picture(window, index, number) {
+  show(controlOf(window, index), number);
+}
+
+// changes: four numbers a change (Page.h); texts: the page's texts by their numbers.
+export function changes(window, list, texts) {
+  for (let i = 0; i < list.length; i += 4) {
+    switch (list[i]) {
+      case Change.Text: {
+        const element = controlOf(window, list[i + 1]);
+        if (element instanceof HTMLButtonElement) setCaption(element, texts[list[i + 2]]);
+        else setText(element, texts[list[i + 2]]);
+        setName(element, texts[list[i + 3]]);
+        break;
+      }
+      case Change.Picture: {
+        const box = controlOf(window, list[i + 1]);
+        show(box, list[i + 2]);
+        setName(box, texts[list[i + 3]]);
+        break;
+      }
+      case Change.Announce:
+        announce(texts[list[i + 2]]);
+        break;
+    }
+  }
 }
 
 // files: the lit lamp's and the dark one's, whose bytes the program keeps for its flips.

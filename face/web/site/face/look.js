@@ -39,8 +39,23 @@ export function place(element, c) {
   element.style.height = c.height + 'px';
 }
 
+// The element's text alone: the text node it has already takes it, where it has just one.
+export function setText(element, text) {
+  const only = element.firstChild;
+  if (only !== null && only === element.lastChild && only.nodeType === Node.TEXT_NODE) {
+    if (only.data !== text) only.data = text;
+  } else {
+    element.textContent = text;
+  }
+}
+
 // "&System Info..." shows "System Info..." with S marked as the access key; "&&" is one "&".
 export function setCaption(element, text) {
+  if (!text.includes('&')) {
+    setText(element, text);
+    if (element.accessKey) element.removeAttribute('accesskey');
+    return;
+  }
   element.textContent = '';
   const marker = /&(.)/g;
   let last = 0;

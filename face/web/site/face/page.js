@@ -18,11 +18,16 @@ export function silence() {
   page.status().textContent = '';
 }
 
+let sentence = ''; // what that frame will say
+
+// Emptied first, so that the same sentence twice is heard twice; of sentences said before the next
+// frame only the last is heard.
 export function announce(text) {
-  // Emptied first, so that the same sentence twice is heard twice.
-  silence();
+  sentence = text;
+  if (announcing) return;
+  page.status().textContent = '';
   announcing = requestAnimationFrame(() => {
     announcing = 0;
-    page.status().textContent = text;
+    page.status().textContent = sentence;
   });
 }

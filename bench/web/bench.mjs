@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's figures (bench/web/bench.sh): the size of its code and of a first visit, its start-up
-// beside a static page of the same welcome window, and a flip beside plain JavaScript that sets the
-// same six texts and one picture. Usage: node bench.mjs [RUNS]
+// beside a static page of the same welcome window, and a flip beside plain JavaScript that leaves the
+// board as the program's flip does. Usage: node bench.mjs [RUNS]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -93,46 +93,101 @@ await browser.close();
 await server.close();
 
 // ---- a flip: the program's click on switch 5 beside plain JavaScript doing what it shows ----
+// The plain page's handler sets, on the same elements, exactly what the program's flip leaves there
+// (taken from the page after the program's own flips, and checked against it afterwards): the
+// switch's caption and name, the four readouts' texts and names, the lamp's picture and name, and
+// the status region's sentence, emptied at once and said in the next frame. The figure of the
+// builds before set six of those texts and the picture, without the five other names and the
+// sentence; it is still timed, as "six texts", to compare with them.
 const board = await openPage({ site });
 await openBoard(board.page);
-const flip = await board.page.evaluate((rounds) => {
+const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
   const find = (name) => document.querySelector(`#frmlights [data-name="${name}"]`);
   const button = find('Command5');
-  const time = (click) => {
-    for (let i = 0; i < 50; ++i) click();
-    const start = performance.now();
-    for (let i = 0; i < rounds; ++i) click();
-    return (performance.now() - start) / rounds;
-  };
-  const program = time(() => button.click());
-  // The same texts, names and picture, set by a handler of a button of its own.
   const readouts = ['Label1', 'Label8', 'Label14', 'Label15'].map(find);
-  const canvas = find('Picture5').querySelector('canvas');
-  const pictures = [0xff0000, 0x000000].map((rgb) => {
-    const image = new ImageData(canvas.width, canvas.height);
-    for (let j = 0; j < image.data.length; j += 4) {
-      image.data[j] = rgb >> 16; image.data[j + 1] = (rgb >> 8) & 255; image.data[j + 2] = rgb & 255;
-      image.data[j + 3] = 255;
-    }
-    return image;
+  const lamp = find('Picture5');
+  const canvas = lamp.querySelector('canvas');
+  const status = document.getElementById('status');
+  const named = [button, ...readouts, lamp];
+  const nextFrame = () => new Promise((done) => requestAnimationFrame(() => done()));
+  const pixels = () => Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
+  // After one click (switch 5 on) and after two (off again).
+  const states = [];
+  for (let i = 0; i < 2; ++i) {
+    button.click();
+    await nextFrame();
+    states.push({
+      texts: [button, ...readouts].map((element) => element.textContent),
+      names: named.map((element) => element.getAttribute('aria-label')),
+      picture: canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height),
+      pixels: pixels(),
+      sentence: status.textContent,
+      html: document.getElementById('frmlights').outerHTML
+    });
+  }
+  let next = 0;
+  let announcing = 0;
+  // The plain page's switches are copies of the program's, beside it, so that a click reaches as
+  // deep and styled an element.
+  const copy = () => {
+    const element = button.cloneNode(false);
+    element.removeAttribute('id');
+    element.removeAttribute('data-name');
+    return element;
+  };
+  const fair = copy();
+  fair.addEventListener('click', () => {
+    const state = states[next];
+    next ^= 1;
+    button.textContent = state.texts[0];
+    readouts.forEach((element, i) => { element.textContent = state.texts[i + 1]; });
+    named.forEach((element, i) => element.setAttribute('aria-label', state.names[i]));
+    canvas.getContext('2d').putImageData(state.picture, 0, 0);
+    status.textContent = '';
+    cancelAnimationFrame(announcing);
+    announcing = requestAnimationFrame(() => { status.textContent = state.sentence; });
   });
-  let on = false;
-  const own = document.createElement('button');
-  own.addEventListener('click', () => {
-    on = !on;
-    button.textContent = on ? 'On' : 'Off';
-    button.setAttribute('aria-label', `Switch 5, weight 16, ${on ? 'on' : 'off'}`);
-    readouts[0].textContent = on ? '00000000000000000000000000010000' : '00000000000000000000000000000000';
-    readouts[1].textContent = on ? ' 16' : ' 0';
-    readouts[2].textContent = on ? '10' : '0';
-    readouts[3].textContent = on ? '20' : '0';
-    canvas.getContext('2d').putImageData(pictures[on ? 0 : 1], 0, 0);
+  const six = copy();
+  six.addEventListener('click', () => {
+    const state = states[next];
+    next ^= 1;
+    button.textContent = state.texts[0];
+    button.setAttribute('aria-label', state.names[0]);
+    readouts.forEach((element, i) => { element.textContent = state.texts[i + 1]; });
+    canvas.getContext('2d').putImageData(state.picture, 0, 0);
   });
-  document.body.append(own);
-  const plainJs = time(() => own.click());
-  return { program, plainJs };
-}, 2000);
+  button.after(fair, six);
+  // Each round an even number of clicks, so that every one starts with switch 5 off.
+  const time = (target) => {
+    const start = performance.now();
+    for (let i = 0; i < rounds; ++i) target.click();
+    return ((performance.now() - start) / rounds) * 1000;
+  };
+  for (const target of [button, fair, six]) for (let i = 0; i < 50; ++i) target.click();
+  const program = [];
+  const plain = [];
+  const plainSix = [];
+  for (let r = 0; r < repeats; ++r) {
+    program.push(time(button));
+    plain.push(time(fair));
+    plainSix.push(time(six));
+  }
+  await nextFrame();
+  fair.remove();
+  six.remove();
+  const left = document.getElementById('frmlights').outerHTML;
+  const same = left === states[1].html && status.textContent === states[1].sentence &&
+    pixels().every((value, i) => value === states[1].pixels[i]);
+  return { program, plain, plainSix, same };
+}, { rounds: 2000, repeats: runs });
 await board.close();
-console.log(`one flip: ${(flip.program * 1000).toFixed(0)} µs, plain JavaScript ${(flip.plainJs * 1000).toFixed(0)} µs: ` +
-  `${(flip.program / flip.plainJs).toFixed(2)} (goal <= 1.5, and under 2 ms)`);
+if (!flip.same) throw new Error('the plain page did not leave the board as the program does');
+const flipRatios = flip.program.map((value, i) => value / flip.plain[i]);
+console.log(`one flip: ${median(flip.program).toFixed(1)} µs, plain JavaScript ${median(flip.plain).toFixed(1)} µs: ` +
+  `${(median(flip.program) / median(flip.plain)).toFixed(2)} (goal <= 1.5, and under 2 ms; medians of ${runs} ` +
+  `rounds of 2000, the first round ${flip.program[0].toFixed(1)} µs)`);
+console.log(`  middle half: ${spread(flip.program)} µs, plain ${spread(flip.plain)} µs; each round ÷ the plain ` +
+  `one after it: median ${median(flipRatios).toFixed(2)}, middle half ${spread(flipRatios, 2)}`);
+console.log(`  beside the plain page of the builds before (six texts and the picture): ` +
+  `${median(flip.plainSix).toFixed(1)} µs: ${(median(flip.program) / median(flip.plainSix)).toFixed(2)}`);
 fs.rmSync(site, { recursive: true, force: true });

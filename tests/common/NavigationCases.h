@@ -155,6 +155,7 @@ inline const std::vector<NavigationCase>& NavigationCases() {
         {"OpenHelpIsNotRaised", {Help, Start, Help}, {W, H, B}, {}},
         {"AboutClosesBoardAndWelcome", {Start, About}, {A}, {}},
         {"AboutWithNoBoard", {About}, {A}, {}},
+        {"AboutTwiceKeepsOneAbout", {About, About}, {A}, {}},
         {"AboutLeavesHelp", {Start, Help, About}, {H, A}, {}},
         {"AboutLeavesHelpBehindWelcome", {Help, Activate(W), About}, {H, A}, {}},
         {"AboutOverReopenedHelp", {Help, Close(H), Help, About}, {H, A}, {}},

@@ -2,8 +2,10 @@
 // The frame in the page: which windows each menu command opens and closes, the help window's own
 // menu, the about window, the message box, links, Exit, and the keyboard throughout.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
 import { after, afterEach, beforeEach, describe, test } from 'node:test';
-import { child, menu, openBoard, openPage } from './harness.mjs';
+import { builtSite, child, menu, openBoard, openPage } from './harness.mjs';
 
 const Welcome = 'Welcome';
 const Board = 'Binary Number System';
@@ -21,25 +23,30 @@ async function menuCaptions(page) {
   return page.getByRole('menubar').getByRole('menuitem').allTextContents();
 }
 
-async function click(page, step) {
-  if (step === 'OK') await page.getByRole('button', { name: 'OK', exact: true }).click();
-  else if (step === 'Help Exit') await menu(page, 'Exit').click();
-  else await menu(page, step).click();
-}
+// The navigation cases every face's tests share (tests/common/NavigationCases.h): those whose every
+// step a user can take in the page, each step as the page offers it.
+const navigation = JSON.parse(execFileSync('node', ['--no-experimental-fetch',
+  path.join(builtSite, '../tests/face/web/navigation_cases_json.js')], { encoding: 'utf8' }));
 
-// Each row: the clicks from a freshly started page, the children then open (front last) and the menu.
-const navigation = [
-  { clicks: [], open: [Welcome], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['Start'], open: [Welcome, Board], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['Start', 'Start'], open: [Welcome, Board], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['Help'], open: [Welcome, Help], menu: ['Exit'] },
-  { clicks: ['Help', 'Help Exit'], open: [Welcome], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['Start', 'About'], open: [About], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['About', 'OK'], open: [Welcome], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['About', 'About'], open: [About], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['About', 'Start', 'About'], open: [About], menu: ['Start', 'Help', 'About', 'Exit'] },
-  { clicks: ['Start', 'Help', 'Help Exit'], open: [Welcome, Board], menu: ['Start', 'Help', 'About', 'Exit'] }
-];
+async function take(page, step) {
+  switch (step.do) {
+    case 'menu':
+      await menu(page, step.name).click();
+      break;
+    case 'control':
+      await child(page, step.window).locator(`[data-name="${step.name}"]`).click();
+      break;
+    case 'close':
+      await page.getByRole('button', { name: step.name, exact: true }).click();
+      break;
+    case 'activate':
+      // A click on the child where it shows none of its controls.
+      await child(page, step.window).click({ position: { x: 1, y: 1 } });
+      break;
+    default:
+      throw new Error(`no such step: ${JSON.stringify(step)}`);
+  }
+}
 
 describe('frame', () => {
   let session;
@@ -50,16 +57,17 @@ describe('frame', () => {
     await session.close();
   });
 
-  test('navigation: each row of menu commands opens and closes the windows as the rules say', async () => {
+  test('navigation: each case of the shared table opens and closes the windows as the rules say', async () => {
+    assert.ok(navigation.length >= 10, `only ${navigation.length} cases for the page`);
     for (const row of navigation) {
       const { page } = session;
       await page.reload();
       await page.locator('#frmWelcome').waitFor();
-      for (const step of row.clicks) await click(page, step);
-      assert.deepEqual(await openChildren(page), row.open, row.clicks.join(', '));
-      assert.deepEqual(await menuCaptions(page), row.menu, row.clicks.join(', '));
+      for (const step of row.steps) await take(page, step);
+      assert.deepEqual(await openChildren(page), row.open, row.name);
+      assert.deepEqual(await menuCaptions(page), row.menu, row.name);
       const front = child(page, row.open[row.open.length - 1]);
-      assert.equal(await front.isVisible(), true);
+      assert.equal(await front.isVisible(), true, row.name);
     }
   });
 

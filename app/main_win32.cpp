@@ -7,7 +7,7 @@
 
 #include "board/Module1.h"
 #include "face/win32/Accessibility.h"
-#include "face/win32/MDIForm.h"
+#include "face/win32/FrameWindow.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "platform/ProgramFolder.h"
@@ -34,7 +34,7 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
     AccessibleAnnotations accessibility(SystemComLibrary());
     int exitCode = 0;
     {
-        MDIForm frame(board, services, lamps, accessibility);
+        FrameWindow frame(board, services, lamps, accessibility);
         frame.ShowMaximized();
         exitCode = frame.Run();
     }

@@ -14,7 +14,7 @@
 #include "program/LampSource.h"
 
 // What WinMain makes before the frame, made the same way, for the benchmarks that run the
-// program's real frame: pass board, services, lamps and accessibility to MDIForm.
+// program's real frame: pass board, services, lamps and accessibility to FrameWindow.
 struct ProgramParts {
     SystemServices system;
     Win32MessageBox messages{std::string(AppInfo::Title())};

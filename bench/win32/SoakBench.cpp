@@ -38,14 +38,14 @@
 #include "bench/win32/Clock.h"
 #include "bench/win32/ProgramParts.h"
 #include "bench/win32/SoakReadings.h"
-#include "face/win32/MDIForm.h"
+#include "face/win32/FrameWindow.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "tests/common/MenuCommandIds.h"
 
 namespace {
 
-void Pump(MDIForm& frame) {
+void Pump(FrameWindow& frame) {
     MSG message{};
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
         if (!frame.TranslateKeys(message)) {
@@ -58,7 +58,7 @@ void Pump(MDIForm& frame) {
 // One step of a cycle: false when what it works is not there.
 using Step = std::function<bool()>;
 
-std::vector<Step> PlanOf(std::string_view name, MDIForm& frame) {
+std::vector<Step> PlanOf(std::string_view name, FrameWindow& frame) {
     const auto menu = [&frame](std::optional<ChildKind> owner, const char* item) -> Step {
         const int id = MenuCommandId(owner, item);
         return [&frame, id] { return id != 0 && ::PostMessageW(frame.Handle(), WM_COMMAND, id, 0) != 0; };
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&controls);
     ProgramParts parts;
-    MDIForm frame(parts.board, parts.services, parts.lamps, parts.accessibility);
+    FrameWindow frame(parts.board, parts.services, parts.lamps, parts.accessibility);
     frame.ShowMaximized();
     Pump(frame);
 

@@ -11,7 +11,7 @@
 
 #include "bench/win32/Clock.h"
 #include "bench/win32/ProgramParts.h"
-#include "face/win32/MDIForm.h"
+#include "face/win32/FrameWindow.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
@@ -44,7 +44,7 @@ int main() {
     stage("common controls");
     ProgramParts parts;
     stage("services");
-    MDIForm frame(parts.board, parts.services, parts.lamps, parts.accessibility);
+    FrameWindow frame(parts.board, parts.services, parts.lamps, parts.accessibility);
     stage("frame made");
     frame.ShowMaximized();
     stage("shown and painted");

@@ -16,7 +16,7 @@
 
 #include <commctrl.h>
 
-#include "face/win32/MDIForm.h"
+#include "face/win32/FrameWindow.h"
 #include "face/win32/WindowBuilder.h"
 #include "forms/Forms.h"
 #include "platform/ProgramFolder.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-void Pump(MDIForm& frame) {
+void Pump(FrameWindow& frame) {
     MSG message{};
     while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != 0) {
         if (!frame.TranslateKeys(message)) {
@@ -58,7 +58,7 @@ int main() {
     ::InitCommonControlsEx(&controls);
     ProgramParts parts;
     const std::string folder = ProgramFolder();
-    MDIForm frame(parts.board, parts.services, parts.lamps, parts.accessibility);
+    FrameWindow frame(parts.board, parts.services, parts.lamps, parts.accessibility);
     frame.ShowMaximized();
     ::SendMessageW(frame.Handle(), WM_COMMAND, 100, 0); // Start
     Pump(frame);

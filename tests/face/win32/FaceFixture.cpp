@@ -13,7 +13,7 @@ FaceTest::FaceTest()
     , accessibility(std::make_unique<FakeCom>(com)) {
     folder.write("red.bmp", SolidBmp(19, 19, FileLit));
     folder.write("black.bmp", SolidBmp(19, 19, FileDark));
-    frame = std::make_unique<MDIForm>(board, fakes.services, lamps, accessibility);
+    frame = std::make_unique<FrameWindow>(board, fakes.services, lamps, accessibility);
     frame->ShowMaximized();
     Pump();
 }

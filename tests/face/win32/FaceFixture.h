@@ -18,7 +18,7 @@
 #include <windows.h>
 
 #include "board/Module1.h"
-#include "face/win32/MDIForm.h"
+#include "face/win32/FrameWindow.h"
 #include "face/win32/Pictures.h"
 #include "program/LampSource.h"
 #include "tests/common/BmpWriter.h"
@@ -70,6 +70,6 @@ protected:
     LampSource lamps;
     FakeComState com;
     AccessibleAnnotations accessibility;
-    std::unique_ptr<MDIForm> frame;
+    std::unique_ptr<FrameWindow> frame;
     bool quitPosted = false;
 };

@@ -161,7 +161,7 @@ LRESULT CALLBACK RecordSizes(int code, WPARAM wParam, LPARAM lParam) {
 TEST_F(FaceTest, FrameIsMadeMaximizedAndRestoresToItsMinimumAtLeast) {
     frame.reset();
     Pump();
-    frame = std::make_unique<MDIForm>(board, fakes.services, lamps, accessibility);
+    frame = std::make_unique<FrameWindow>(board, fakes.services, lamps, accessibility);
     EXPECT_TRUE(::IsZoomed(frame->Handle()) != 0);
     const auto clientSize = [](HWND window) {
         RECT area{};

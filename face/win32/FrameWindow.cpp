@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "face/win32/MDIForm.h"
+#include "face/win32/FrameWindow.h"
 
 #include <algorithm>
 #include <string>
@@ -39,13 +39,13 @@ std::optional<ChildKind> KindOf(WPARAM value) {
 
 LRESULT CALLBACK ClientSubclassProc(HWND /*window*/, UINT message, WPARAM wParam, LPARAM lParam,
                                     UINT_PTR /*id*/, DWORD_PTR frame) {
-    return reinterpret_cast<MDIForm*>(frame)->HandleClientMessage(message, wParam, lParam);
+    return reinterpret_cast<FrameWindow*>(frame)->HandleClientMessage(message, wParam, lParam);
 }
 
 } // namespace
 
-MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
-                 AccessibleAnnotations& accessibility)
+FrameWindow::FrameWindow(Module1& board, const Services& services, LampSource& lamps,
+                         AccessibleAnnotations& accessibility)
     : m_context{*this, board, lamps, accessibility}
     , m_rules(*this)
     , m_commands(board, m_rules, services) {
@@ -84,7 +84,7 @@ MDIForm::MDIForm(Module1& board, const Services& services, LampSource& lamps,
 
 // The children go before the frame, each window before its object: what a child
 // made beside its controls (its tool tips) goes with it, not with the frame.
-MDIForm::~MDIForm() {
+FrameWindow::~FrameWindow() {
     m_ended = true;
     for (auto& child : m_children) {
         if (child) {
@@ -99,7 +99,7 @@ MDIForm::~MDIForm() {
 
 // The restored size is the designed one, but at least the minimum, which the frame could not
 // answer for while it was being made.
-void MDIForm::KeepRestoredSizeAtMinimum() {
+void FrameWindow::KeepRestoredSizeAtMinimum() {
     WINDOWPLACEMENT placement{};
     placement.length = sizeof(placement);
     ::GetWindowPlacement(m_frame, &placement);
@@ -111,12 +111,12 @@ void MDIForm::KeepRestoredSizeAtMinimum() {
     ::SetWindowPlacement(m_frame, &placement);
 }
 
-void MDIForm::ShowMaximized() {
+void FrameWindow::ShowMaximized() {
     ::ShowWindow(m_frame, SW_SHOWMAXIMIZED);
     ::UpdateWindow(m_frame);
 }
 
-int MDIForm::Run() {
+int FrameWindow::Run() {
     MSG message{};
     while (!m_ended) {
         const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
@@ -131,7 +131,7 @@ int MDIForm::Run() {
     return 0;
 }
 
-bool MDIForm::TranslateKeys(tagMSG& message) {
+bool FrameWindow::TranslateKeys(tagMSG& message) {
     if (m_ended) {
         return true;
     }
@@ -153,7 +153,7 @@ bool MDIForm::TranslateKeys(tagMSG& message) {
     return handled;
 }
 
-ChildWindow* MDIForm::ActiveChild() const {
+ChildWindow* FrameWindow::ActiveChild() const {
     auto* active = reinterpret_cast<HWND>(::SendMessageW(m_client, WM_MDIGETACTIVE, 0, 0));
     const auto child = std::find_if(m_children.begin(), m_children.end(), [active](const auto& c) {
         return c && active != nullptr && c->Window() == active;
@@ -161,7 +161,7 @@ ChildWindow* MDIForm::ActiveChild() const {
     return child == m_children.end() ? nullptr : child->get();
 }
 
-bool MDIForm::TranslateZoom(const tagMSG& message) {
+bool FrameWindow::TranslateZoom(const tagMSG& message) {
     const ZoomRequest request = ZoomAsked(message, m_zoom, m_wheel);
     if (request.zoom) {
         SetZoom(*request.zoom);
@@ -169,7 +169,7 @@ bool MDIForm::TranslateZoom(const tagMSG& message) {
     return request.zoomKey;
 }
 
-void MDIForm::SetZoom(Zoom zoom) {
+void FrameWindow::SetZoom(Zoom zoom) {
     m_zoom = zoom;
     for (const auto& child : m_children) {
         if (child) {
@@ -179,12 +179,12 @@ void MDIForm::SetZoom(Zoom zoom) {
     }
 }
 
-void MDIForm::SetDpi(int dpi) {
+void FrameWindow::SetDpi(int dpi) {
     m_dpi = dpi;
     SetZoom(m_zoom);
 }
 
-std::pair<int, int> MDIForm::MinimumSize() const {
+std::pair<int, int> FrameWindow::MinimumSize() const {
     const PixelSize room =
         m_boardRoom && m_boardRoom->first == m_dpi
             ? m_boardRoom->second
@@ -201,17 +201,17 @@ std::pair<int, int> MDIForm::MinimumSize() const {
             std::min(outer.bottom - outer.top, screen.rcWork.bottom - screen.rcWork.top)};
 }
 
-HWND__* MDIForm::Child(ChildKind kind) const {
+HWND__* FrameWindow::Child(ChildKind kind) const {
     const auto& child = m_children.at(IndexOf(kind));
     return child ? child->Window() : nullptr;
 }
 
-HWND__* MDIForm::ControlOf(ChildKind kind, std::size_t control) const {
+HWND__* FrameWindow::ControlOf(ChildKind kind, std::size_t control) const {
     const auto& child = m_children.at(IndexOf(kind));
     return child ? child->Built().WindowAt(control) : nullptr;
 }
 
-void MDIForm::OpenChild(ChildKind kind) {
+void FrameWindow::OpenChild(ChildKind kind) {
     auto& child = m_children.at(IndexOf(kind));
     child = ChildWindow::Make(kind, m_context);
     if (!child->Create(m_client, Scale())) {
@@ -223,13 +223,13 @@ void MDIForm::OpenChild(ChildKind kind) {
     KeepRoomFor(*child);
 }
 
-void MDIForm::KeepRoomFor(const ChildWindow& child) {
+void FrameWindow::KeepRoomFor(const ChildWindow& child) {
     if (const std::optional<PixelSize>& room = child.Built().FrameMinimum()) {
         m_boardRoom = {m_dpi, *room};
     }
 }
 
-void MDIForm::CloseChild(ChildKind kind) {
+void FrameWindow::CloseChild(ChildKind kind) {
     auto& child = m_children.at(IndexOf(kind));
     if (!child) {
         return;
@@ -239,12 +239,12 @@ void MDIForm::CloseChild(ChildKind kind) {
     RefreshCaption();
 }
 
-void MDIForm::RefreshCaption() {
+void FrameWindow::RefreshCaption() {
     // DefFrameProc adds the caption of a maximized child in front to the frame's own.
     ::SetWindowTextW(m_frame, Widen(FrameDesign().caption).c_str());
 }
 
-void MDIForm::ActivateChild(ChildKind kind) {
+void FrameWindow::ActivateChild(ChildKind kind) {
     auto& child = m_children.at(IndexOf(kind));
     if (!child) {
         return;
@@ -254,19 +254,19 @@ void MDIForm::ActivateChild(ChildKind kind) {
     RefreshCaption();
 }
 
-void MDIForm::ShowMenuOf(std::optional<ChildKind> owner) {
+void FrameWindow::ShowMenuOf(std::optional<ChildKind> owner) {
     HMENU menu = owner && m_childMenus.at(IndexOf(*owner)) ? m_childMenus.at(IndexOf(*owner)).get()
                                                            : m_frameMenu.get();
     ::SendMessageW(m_client, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu), 0);
     ::DrawMenuBar(m_frame);
 }
 
-void MDIForm::EndProgram() {
+void FrameWindow::EndProgram() {
     m_ended = true;
     ::PostQuitMessage(0);
 }
 
-void MDIForm::ControlActivated(ChildKind kind, std::size_t control) {
+void FrameWindow::ControlActivated(ChildKind kind, std::size_t control) {
     if (m_ended) {
         return;
     }
@@ -281,7 +281,7 @@ void MDIForm::ControlActivated(ChildKind kind, std::size_t control) {
     }
 }
 
-void MDIForm::RunControlCommand(ChildKind kind, std::size_t control) {
+void FrameWindow::RunControlCommand(ChildKind kind, std::size_t control) {
     // A command of a child that has gone meanwhile is no longer the user's.
     const auto& child = m_children.at(IndexOf(kind));
     if (m_ended || !child || control >= child->Built().Design().controls.size()) {
@@ -296,7 +296,7 @@ void MDIForm::RunControlCommand(ChildKind kind, std::size_t control) {
     }
 }
 
-void MDIForm::ChildActivated(ChildKind kind) {
+void FrameWindow::ChildActivated(ChildKind kind) {
     // A child that the window system brings forward as the one in front is minimized is
     // not the user's choice: the rules choose, once it is down (ChildMinimized).
     const std::optional<ChildKind> front = m_rules.Active();
@@ -306,18 +306,18 @@ void MDIForm::ChildActivated(ChildKind kind) {
     m_rules.ActivatedByUser(kind);
 }
 
-void MDIForm::CloseRequested(ChildKind kind) {
+void FrameWindow::CloseRequested(ChildKind kind) {
     ::PostMessageW(m_frame, CloseChildMessage, IndexOf(kind), 0);
 }
 
-void MDIForm::ChildMinimized(ChildKind kind) {
+void FrameWindow::ChildMinimized(ChildKind kind) {
     if (!m_ended) {
         m_rules.MinimizedByUser(kind);
     }
 }
 
-bool MDIForm::HoldWhileMenuTracked(HWND__* window, unsigned message, std::uintptr_t wParam,
-                                   std::intptr_t lParam) {
+bool FrameWindow::HoldWhileMenuTracked(HWND__* window, unsigned message, std::uintptr_t wParam,
+                                       std::intptr_t lParam) {
     if (!m_menuTracked) {
         return false;
     }
@@ -326,7 +326,8 @@ bool MDIForm::HoldWhileMenuTracked(HWND__* window, unsigned message, std::uintpt
     return true;
 }
 
-std::intptr_t MDIForm::HandleClientMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t FrameWindow::HandleClientMessage(unsigned message, std::uintptr_t wParam,
+                                               std::intptr_t lParam) {
     // Another program may bring a child forward while the user has a menu open: the window
     // system would take the maximized child's menu out of the menu bar under the open menu.
     if ((message == WM_MDIACTIVATE || message == WM_MDINEXT) &&
@@ -336,7 +337,7 @@ std::intptr_t MDIForm::HandleClientMessage(unsigned message, std::uintptr_t wPar
     return ::DefSubclassProc(m_client, message, wParam, lParam);
 }
 
-std::intptr_t MDIForm::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t FrameWindow::HandleMessage(unsigned message, std::uintptr_t wParam, std::intptr_t lParam) {
     switch (message) {
     case WM_COMMAND:
         if (lParam == 0) {

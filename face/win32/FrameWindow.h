@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The Windows face of the program. MDIForm is a real multiple-document frame
+// The Windows face of the program. FrameWindow is a real multiple-document frame
 // (MDICLIENT, DefFrameProc, WM_MDISETMENU) that carries out what FrameRules
 // decide; its children (ChildWindows.h) are each built from their design. What
 // a control or a menu item does is the command its design gives, run by the
@@ -36,16 +36,16 @@ class Module1;
 struct Services;
 struct tagMSG;
 
-class MDIForm final : public FrameFace, private ChildHost, private WindowObject {
+class FrameWindow final : public FrameFace, private ChildHost, private WindowObject {
 public:
     // Creates the frame, hidden, and runs its load: the welcome window opens.
-    MDIForm(Module1& board, const Services& services, LampSource& lamps,
-            AccessibleAnnotations& accessibility);
-    ~MDIForm() override;
-    MDIForm(const MDIForm&) = delete;
-    MDIForm& operator=(const MDIForm&) = delete;
-    MDIForm(MDIForm&&) = delete;
-    MDIForm& operator=(MDIForm&&) = delete;
+    FrameWindow(Module1& board, const Services& services, LampSource& lamps,
+                AccessibleAnnotations& accessibility);
+    ~FrameWindow() override;
+    FrameWindow(const FrameWindow&) = delete;
+    FrameWindow& operator=(const FrameWindow&) = delete;
+    FrameWindow(FrameWindow&&) = delete;
+    FrameWindow& operator=(FrameWindow&&) = delete;
 
     void ShowMaximized();
     // The message loop, until the program ends; returns the program's exit code.

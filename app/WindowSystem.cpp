@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -17,6 +18,7 @@
 
 #include <xcb/xcb.h>
 
+#include "forms/Diagnostics.h"
 #include "forms/Forms.h"
 
 namespace {
@@ -60,22 +62,29 @@ Target TargetOf(const WindowRequest& request) {
 }
 
 // Why no window could be opened, from what Qt was told to open.
-QByteArray Reason(const Target& target) {
+std::string Reason(const Target& target) {
     if (!target.x11 && !target.wayland) {
-        return "the window system \"" + target.platform + "\" could not be started";
+        return AppInfo::WindowSystemFailedText(target.platform.toStdString());
     }
-    QByteArrayList displays;
+    std::vector<std::string> displays;
     if (target.x11 && !target.xDisplay.isEmpty()) {
-        displays << '"' + target.xDisplay + '"';
+        displays.push_back(target.xDisplay.toStdString());
     }
     const QByteArray waylandDisplay = target.wayland ? qgetenv("WAYLAND_DISPLAY") : QByteArray();
     if (!waylandDisplay.isEmpty()) {
-        displays << '"' + waylandDisplay + '"';
+        displays.push_back(waylandDisplay.toStdString());
     }
-    if (displays.isEmpty()) {
-        return "no display is set";
+    if (displays.empty()) {
+        return AppInfo::NoDisplaySetText();
     }
-    return "no display " + displays.join(" or ") + " could be reached";
+    return AppInfo::UnreachableDisplayText(displays.front(), displays.size() > 1 ? displays.back() : "");
+}
+
+// The line said when no window can be opened: the program's name and why.
+QByteArray LineOf(const std::string& why) {
+    const std::string_view name = AppInfo::ProgramName;
+    return QByteArray(name.data(), static_cast<qsizetype>(name.size())) + ": " +
+           QByteArray::fromStdString(why) + "\n";
 }
 
 // An X display that takes the connection and never answers holds Qt's opening of it for ever. A
@@ -152,19 +161,17 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const WindowRequest& request) {
     Opening& opening = TheOpening();
     const Target target = TargetOf(request);
-    const std::string_view name = AppInfo::ProgramName;
-    const QByteArray program = QByteArray(name.data(), static_cast<qsizetype>(name.size()));
     {
         const std::lock_guard<std::mutex> guard(opening.lock);
-        opening.line = program + ": cannot open a window: " + Reason(target) + "\n";
+        opening.line = LineOf(Reason(target));
         opening.previous = qInstallMessageHandler(HoldMessage);
     }
     std::unique_ptr<QApplication> application;
     {
-        const AnswerWatch watch(target.x11 ? target.xDisplay : QByteArray(),
-                                program + ": cannot open a window: the display \"" + target.xDisplay +
-                                    "\" did not answer within " +
-                                    QByteArray::number(AnswerWatch::Patience.count()) + " seconds\n");
+        const AnswerWatch watch(
+            target.x11 ? target.xDisplay : QByteArray(),
+            LineOf(AppInfo::SilentDisplayText(target.xDisplay.toStdString(),
+                                              static_cast<int>(AnswerWatch::Patience.count()))));
         application = std::make_unique<QApplication>(argc, argv);
     }
     std::vector<HeldMessage> held;

@@ -19,6 +19,7 @@
 #include "face/qt/ProgramIcon.h"
 #include "face/qt/QuitOnTerminate.h"
 #include "face/qt/ToolkitTranslator.h"
+#include "forms/Diagnostics.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
@@ -40,8 +41,8 @@ Start Answered(const QByteArray& program) {
         return Start::Done;
     }
     const int error = errno;
-    std::fprintf(stderr, "%s: cannot write to the standard output%s%s\n", program.constData(),
-                 error != 0 ? ": " : "", error != 0 ? std::strerror(error) : "");
+    std::fprintf(stderr, "%s: %s\n", program.constData(),
+                 AppInfo::OutputFailedText(error != 0 ? std::strerror(error) : "").c_str());
     return Start::WriteFailed;
 }
 

@@ -2,6 +2,7 @@
 #include "forms/ToolkitTexts.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "forms/Language.h"
 
@@ -10,19 +11,26 @@ namespace {
 constexpr std::string_view CaptionPattern = "{1} - [{2}]";
 constexpr std::string_view CaptionEnd = "- [{1}]";
 
-// The pattern without its {1} and the blanks beside it, {2} becoming {1}.
-std::string WithoutFirst(std::string_view pattern) {
-    std::string rest(pattern);
-    if (const std::size_t first = rest.find("{1}"); first != std::string::npos) {
-        rest.erase(first, 3);
+// The part of the caption's pattern that holds the child's caption {2}, as {1}: all of it on the
+// child's side of the frame's caption {1}, without the blanks next to {1}. The toolkit looks for it
+// in a caption before it writes the caption anew, so it must be a part of every caption written.
+std::string ChildsPart(std::string_view pattern) {
+    const std::size_t frame = pattern.find("{1}");
+    const std::size_t child = pattern.find("{2}");
+    std::string part(pattern);
+    if (frame != std::string_view::npos && child != std::string_view::npos) {
+        if (frame < child) {
+            part = pattern.substr(frame + 3);
+            part.erase(0, part.find_first_not_of(' '));
+        } else {
+            part = pattern.substr(0, frame);
+            part.erase(part.find_last_not_of(' ') + 1);
+        }
     }
-    const std::size_t start = rest.find_first_not_of(' ');
-    const std::size_t end = rest.find_last_not_of(' ');
-    rest = start == std::string::npos ? std::string() : rest.substr(start, end - start + 1);
-    if (const std::size_t second = rest.find("{2}"); second != std::string::npos) {
-        rest.replace(second, 3, "{1}");
+    if (const std::size_t at = part.find("{2}"); at != std::string::npos) {
+        part.replace(at, 3, "{1}");
     }
-    return rest;
+    return part;
 }
 
 } // namespace
@@ -41,7 +49,7 @@ std::string_view ContextOf(ToolkitPart part) {
 
 std::optional<std::string> TranslateToolkitText(ToolkitPart part, std::string_view english) {
     if (part == ToolkitPart::ChildWindow && english == CaptionEnd) {
-        return WithoutFirst(Translate(CaptionPattern, ContextOf(part)));
+        return ChildsPart(Translate(CaptionPattern, ContextOf(part)));
     }
     const bool known = std::any_of(ToolkitTexts.begin(), ToolkitTexts.end(), [&](const ToolkitText& text) {
         return text.part == part && text.english == english;

@@ -62,8 +62,8 @@ inline constexpr std::array<ToolkitText, 28> ToolkitTexts{{
 std::string_view ContextOf(ToolkitPart part);
 
 // The text in the current language, or nothing when the part shows no such text, and the toolkit
-// keeps its own. Besides the texts above, the child window answers "- [{1}]", the end of the
-// maximized caption that the toolkit looks for before it writes the caption anew.
+// keeps its own. Besides the texts above, the child window answers "- [{1}]", the part of the
+// maximized caption that holds the child's, which the toolkit looks for before it writes it anew.
 std::optional<std::string> TranslateToolkitText(ToolkitPart part, std::string_view english);
 
 // "Binary Numbers - [Help 1 -- General Information]": the frame's caption while that child is

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "board/Readout.h"
+#include "forms/Diagnostics.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
@@ -133,6 +134,28 @@ const std::map<std::string_view, std::string_view>& Notes() {
          "The web page's close box of the help window, as a screen reader names it and its tool tip "
          "shows it: the button that closes the window, as the close box of a desktop window is named."},
         {SYSINFO_UNAVAILABLE, "Message box when the system's information tool cannot be found or started."},
+        {"cannot open a window: the window system \"{1}\" could not be started",
+         "Printed in a terminal after the program's name when it cannot open its window: the window system "
+         "asked for cannot be started. {1}: its name, such as wayland (not translated)."},
+        {"cannot open a window: no display is set",
+         "Printed in a terminal after the program's name when it cannot open its window: no display (the "
+         "screen the window system draws on, named by DISPLAY) is set."},
+        {"cannot open a window: no display \"{1}\" could be reached",
+         "Printed in a terminal after the program's name when it cannot open its window. {1}: the display's "
+         "name, such as :0."},
+        {"cannot open a window: no display \"{1}\" or \"{2}\" could be reached",
+         "As the line above, when neither of two displays could be reached. {1}, {2}: their names."},
+        {"cannot open a window: the display \"{1}\" did not answer within {2} seconds",
+         "Printed in a terminal after the program's name when a display takes the connection but does not "
+         "answer. {1}: the display's name, {2}: the seconds waited (5)."},
+        {"cannot write to the standard output",
+         "Printed in a terminal after the program's name when what it was asked to print (its usage or "
+         "version) could not be written, on a full disk or a closed pipe."},
+        {"cannot write to the standard output: {1}",
+         "As the line above, with the system's reason. {1}: that reason, as the system says it."},
+        {"cannot read the lamp picture {1} ({2}); showing the built-in one",
+         "Printed among the program's diagnostics after its name when a lamp picture file cannot be used. "
+         "{1}: the file, {2}: why (a short English reason). Use the word for lamp of the board."},
     };
     return notes;
 }
@@ -585,6 +608,16 @@ int main() {
         AppInfo::EndedText();
         AppInfo::StartAgainText();
         CloseBoxName();
+    });
+    lister.Watch("forms/Diagnostics.cpp", [] {
+        AppInfo::WindowSystemFailedText("x");
+        AppInfo::NoDisplaySetText();
+        AppInfo::UnreachableDisplayText(":1");
+        AppInfo::UnreachableDisplayText(":1", "wayland-0");
+        AppInfo::SilentDisplayText(":1", 5);
+        AppInfo::OutputFailedText("");
+        AppInfo::OutputFailedText("x");
+        AppInfo::LampPictureText("red.bmp", "x");
     });
     lister.Watch("forms/ToolkitTexts.h", [] {
         for (const ToolkitText& text : ToolkitTexts) {

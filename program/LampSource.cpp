@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "forms/Diagnostics.h"
 #include "forms/Forms.h"
 
 LampSource::LampSource(std::string folder, Diagnostics diagnostics, From from)
@@ -49,8 +50,7 @@ BmpCorner LampSource::ReadNow(bool lit, int maxWidth, int maxHeight) {
     bool& reported = m_reported.at(lit ? 1 : 0);
     if (!reported && m_diagnostics) {
         reported = true;
-        m_diagnostics("tavolin: cannot read the lamp picture " + path + " (" + read.error +
-                      "); showing the built-in one");
+        m_diagnostics(std::string(AppInfo::ProgramName) + ": " + AppInfo::LampPictureText(path, read.error));
     }
     return BuiltIn(lit, maxWidth, maxHeight);
 }

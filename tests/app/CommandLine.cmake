@@ -78,6 +78,16 @@ foreach(number RANGE 4343 4443)
     endif()
 endforeach()
 run("DISPLAY=${free}" "-display;${other}" "" 1 "^$" "${no_window}no display \"${other}\" could be reached\n$")
+# Both window systems Qt may try, each with its display; one it cannot start at all.
+run("DISPLAY=${free};WAYLAND_DISPLAY=tavolin-none" "" "" 1 "^$"
+    "${no_window}no display \"${free}\" or \"tavolin-none\" could be reached\n$")
+run("" "-platform;tavolin-none" "" 1 "^$" "${no_window}the window system \"tavolin-none\" could not be started\n$")
+# In the learner's language.
+set(german "LANGUAGE=de;LANG=de_DE.UTF-8")
+set(kein_fenster "^tavolin: Fenster kann nicht geöffnet werden: ")
+run("${german}" "" "" 1 "^$" "${kein_fenster}kein Display festgelegt\n$")
+run("${german};DISPLAY=${free}" "" "" 1 "^$" "${kein_fenster}das Display „${free}“ ist nicht erreichbar\n$")
+run("${german}" "--version" /dev/full 1 "^$" "^tavolin: Schreiben in die Standardausgabe nicht möglich: [^\n]+\n$")
 
 # A display that takes the connection and never answers: one line after a few seconds, not a wait
 # for ever; with -display naming another, that other one is tried and DISPLAY's is not waited on.

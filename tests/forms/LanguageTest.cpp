@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "board/Readout.h"
+#include "forms/Diagnostics.h"
 #include "forms/Forms.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
+#include "forms/ToolkitTexts.h"
 #include "tests/common/DesignLookups.h"
 #include "tests/common/LanguageScope.h"
 
@@ -338,6 +340,43 @@ TEST(TranslatedDesignTest, CommandLineTexts) {
     EXPECT_EQ(LinkActionName(), "Springen");
     const LanguageScope turkish("tr");
     EXPECT_EQ(MessageBoxButtonText(), "Tamam");
+}
+
+// What the program prints for whoever started it, in English exactly and in the learner's language.
+TEST(TranslatedDesignTest, LinesForWhoeverStartedTheProgram) {
+    EXPECT_EQ(AppInfo::UnreachableDisplayText(":9", "wayland-1"),
+              "cannot open a window: no display \":9\" or \"wayland-1\" could be reached");
+    EXPECT_EQ(AppInfo::SilentDisplayText(":9", 5),
+              "cannot open a window: the display \":9\" did not answer within 5 seconds");
+    EXPECT_EQ(AppInfo::OutputFailedText(""), "cannot write to the standard output");
+    EXPECT_EQ(AppInfo::LampPictureText("/opt/red.bmp", "not a BMP file"),
+              "cannot read the lamp picture /opt/red.bmp (not a BMP file); showing the built-in one");
+    const LanguageScope german("de");
+    EXPECT_EQ(AppInfo::UnreachableDisplayText(":9", "wayland-1"),
+              "Fenster kann nicht geöffnet werden: weder das Display „:9“ noch „wayland-1“ ist erreichbar");
+    EXPECT_EQ(AppInfo::LampPictureText("/opt/red.bmp", "x"),
+              "Lampenbild /opt/red.bmp kann nicht gelesen werden (x); das eingebaute wird angezeigt");
+}
+
+// The toolkit's texts: its own English, the catalogue's translation, and the end of the maximized
+// caption, which follows the caption's translation.
+TEST(TranslatedDesignTest, ToolkitTextsAndTheMaximizedCaption) {
+    EXPECT_EQ(TranslateToolkitText(ToolkitPart::ChildWindow, "Stay on &Top"), "Stay on &Top");
+    EXPECT_EQ(TranslateToolkitText(ToolkitPart::ChildWindow, "- [{1}]"), "- [{1}]");
+    EXPECT_EQ(MaximizedCaption("Binary Numbers", "Help"), "Binary Numbers - [Help]");
+    // A text of another part, or none of ours, is the toolkit's to say.
+    EXPECT_EQ(TranslateToolkitText(ToolkitPart::Keys, "Stay on &Top"), std::nullopt);
+    EXPECT_EQ(TranslateToolkitText(ToolkitPart::ScrollBar, "Shade"), std::nullopt);
+    const LanguageScope german("de");
+    EXPECT_EQ(TranslateToolkitText(ToolkitPart::ChildWindow, "Stay on &Top"), "Im Vordergrund &bleiben");
+    EXPECT_EQ(TranslateToolkitText(ToolkitPart::Keys, "Ctrl"), "Strg");
+    EXPECT_EQ(MaximizedCaption("Binärzahlen", "Hilfe"), "Binärzahlen - [Hilfe]");
+    const LanguageScope pseudo("qps");
+    const std::string caption = MaximizedCaption("F", "C");
+    const std::optional<std::string> end = TranslateToolkitText(ToolkitPart::ChildWindow, "- [{1}]");
+    ASSERT_TRUE(end.has_value());
+    EXPECT_NE(caption, "F - [C]");
+    EXPECT_NE(caption.find(FillPlaceholders(*end, {"C"})), std::string::npos) << caption << " / " << *end;
 }
 
 } // namespace

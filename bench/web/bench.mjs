@@ -32,9 +32,10 @@ console.log(`first visit, every file the page and its service worker fetch: ${kb
 const session = await openPage({ site });
 const staticPage = await session.page.evaluate(() => {
   const copy = document.documentElement.cloneNode(true);
-  // No script, and no policy: the renderer set each element's style from script, which the page's
-  // policy lets through but would refuse as written in the markup.
-  copy.querySelectorAll('script, link[rel="manifest"], link[rel="preload"], #measure, meta[http-equiv]')
+  // No script and nothing fetched for one, no first screen of the build's, and no policy: the
+  // renderer set each element's style from script, which the page's policy lets through but would
+  // refuse as written in the markup.
+  copy.querySelectorAll('script, link:not([rel="icon"], [href="face.css"]), #measure, meta[http-equiv]')
     .forEach((element) => element.remove());
   return '<!DOCTYPE html>\n' + copy.outerHTML;
 });
@@ -45,35 +46,32 @@ const server = await serve(site);
 const browser = await launchBrowser();
 async function startUp(file) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
-  // At each frame: once a welcome window is shown whose texts' fonts have all arrived, this frame
-  // paints it; the time is taken when the frame is done.
+  // When each text of the welcome window was first shown on the screen in its own font, as the
+  // browser reports it (element timing, which leaves out text whose font has not arrived yet); the
+  // window is painted when the last of them is.
   await context.addInitScript(() => {
-    // The page's own face of the label's font has arrived (document.fonts.check would also say so of
-    // a system font that can draw the text).
-    const fontArrived = (label) => {
-      const style = getComputedStyle(label);
-      const family = style.fontFamily.split(',')[0].trim().replace(/"/g, '');
-      const bold = Number(style.fontWeight) >= 600;
-      return [...document.fonts].some((face) => face.family.replace(/"/g, '') === family &&
-        face.style === style.fontStyle && ['bold', '700'].includes(face.weight) === bold &&
-        face.status === 'loaded');
+    window.painted = new Map();
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        const name = entry.element && entry.element.dataset.name;
+        if (name && !window.painted.has(name)) window.painted.set(name, entry.renderTime || entry.loadTime);
+      }
+    }).observe({ type: 'element', buffered: true });
+    new MutationObserver(() => {
+      document.querySelectorAll('.child .control:not([elementtiming])')
+        .forEach((control) => control.setAttribute('elementtiming', 'welcome'));
+    }).observe(document, { childList: true, subtree: true });
+    window.welcomePainted = () => {
+      const shown = [...document.querySelectorAll('.child [data-name="Label3"]')].find((label) => label.checkVisibility());
+      const names = shown ? [...shown.closest('.child').querySelectorAll('.control')].map((c) => c.dataset.name) : [];
+      return names.length > 0 && names.every((name) => window.painted.has(name))
+        ? Math.max(...names.map((name) => window.painted.get(name))) : undefined;
     };
-    const painted = () => {
-      const labels = [...document.querySelectorAll('.child [data-name="Label3"]')]
-        .filter((label) => label.checkVisibility())
-        .flatMap((label) => [...label.closest('.child').querySelectorAll('.control')]);
-      return labels.length > 0 && labels.every(fontArrived);
-    };
-    const frame = () => {
-      if (painted()) setTimeout(() => { window.welcomeShown = performance.now(); });
-      else requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
   });
   const page = await context.newPage();
   await page.goto(server.url + file);
-  await page.waitForFunction(() => window.welcomeShown !== undefined);
-  const shown = await page.evaluate(() => window.welcomeShown);
+  await page.waitForFunction(() => window.welcomePainted() !== undefined);
+  const shown = await page.evaluate(() => window.welcomePainted());
   await context.close();
   return shown;
 }

@@ -7,7 +7,7 @@ import { changes, forgetImages, image, picture, readLamps } from './face/board.j
 import { advances, measure } from './face/measure.js';
 import { menu, menuItem } from './face/menu.js';
 import { message } from './face/message.js';
-import { page } from './face/page.js';
+import { page, programStarted } from './face/page.js';
 import { end, language, openLink } from './face/services.js';
 import { activate, close, control, logo, open, shown } from './face/windows.js';
 
@@ -25,7 +25,14 @@ window.Module = {
     open, control, shown, close, activate, menu, menuItem, image, forgetImages, picture, changes, logo,
     message, openLink, end, readLamps, language, advances, measure
   },
+  // The program measures its texts in the page's fonts: it starts once they have arrived (or failed
+  // to), after the frame that draws the first screen in them, which its start would hold up.
   onRuntimeInitialized() {
-    Module._tavolin_start();
+    Promise.all([...document.fonts].map((font) => font.load().catch(() => null))).then(() => {
+      requestAnimationFrame(() => setTimeout(() => {
+        Module._tavolin_start();
+        programStarted();
+      }));
+    });
   }
 };

@@ -2,13 +2,26 @@
 // The menu bar as the WAI-ARIA menu-bar pattern has it: one stop in the tab order, the arrows, Home
 // and End move along it, Enter and Space activate, Escape goes back; F10 or Alt alone reaches it.
 import { setCaption } from './look.js';
-import { page } from './page.js';
+import { firstScreen, page, whenStarted } from './page.js';
 import { focusWindow, frontWindow } from './windows.js';
 
 let menuItems = [];
 let returnFocus = null;
+// Where the first screen's menu had its stop in the tab order and whether it had the focus, which the
+// program's own menu keeps when it takes the first screen's place.
+let carried = null;
+
+function activated(index) {
+  leaveMenu();
+  whenStarted(() => Module._tavolin_menu_activated(index));
+}
 
 export function menu() {
+  const standIn = menuItems.length > 0 && menuItems[0].dataset.firstScreen !== undefined;
+  carried = standIn ? {
+    at: Math.max(0, menuItems.findIndex((item) => item.tabIndex === 0)),
+    focused: menuItems.includes(document.activeElement)
+  } : null;
   page.menubar().textContent = '';
   menuItems = [];
 }
@@ -18,15 +31,16 @@ export function menuItem(index, name, caption) {
   item.type = 'button';
   item.setAttribute('role', 'menuitem');
   item.id = name;
-  item.tabIndex = index === 0 ? 0 : -1;
+  item.tabIndex = index === (carried ? carried.at : 0) ? 0 : -1;
   setCaption(item, caption);
-  item.addEventListener('click', () => {
-    leaveMenu();
-    Module._tavolin_menu_activated(index);
-  });
+  item.addEventListener('click', () => activated(index));
   menuItems.push(item);
   page.menubar().append(item);
+  if (carried && carried.focused && index === carried.at) item.focus();
 }
+
+menuItems = firstScreen(page.menubar());
+menuItems.forEach((item, index) => item.addEventListener('click', () => activated(index)));
 
 function enterMenu() {
   if (menuItems.length === 0 || page.frame().inert || page.frame().hidden) return;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The elements of index.html that the renderer fills, and the status region a screen reader hears.
+// The elements of index.html that the renderer fills, the status region a screen reader hears, and
+// what the user did before the program had started.
 
 export const page = {
   frame: () => document.getElementById('frame'),
@@ -30,4 +31,25 @@ export function announce(text) {
     announcing = 0;
     page.status().textContent = sentence;
   });
+}
+
+// The first screen the build wrote into the page (language.js shows the learner's language's) takes
+// keys and clicks before the program has started; what they ask for is done once it has.
+let started = false;
+const waiting = [];
+
+export function whenStarted(action) {
+  if (started) action(); else waiting.push(action);
+}
+
+export function programStarted() {
+  started = true;
+  for (const action of waiting.splice(0)) action();
+}
+
+// The build's elements of the first screen in the language the page shows.
+export function firstScreen(within) {
+  const language = document.documentElement.lang;
+  return [...within.querySelectorAll('[data-first-screen]')].filter((element) =>
+    element.dataset.firstScreen === language);
 }

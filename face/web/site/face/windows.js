@@ -176,6 +176,8 @@ export function control(window, index, c) {
 export function shown(window) {
   const w = windows.get(window);
   page.client().append(w.element);
+  // The program's own windows take the place of the first screen the build wrote into the page.
+  page.client().querySelectorAll(':scope > [data-first-screen]').forEach((element) => element.remove());
   stack.push(window);
   restack();
 }

@@ -57,7 +57,7 @@ struct FirstScreenMenuItem {
 };
 
 struct FirstScreen {
-    std::string language; // as the page's lang attribute has it: "de", "pt-BR"
+    std::string language;                   // as the page's lang attribute has it: "de", "pt-BR"
     std::vector<FirstScreenWindow> windows; // the one in front last
     std::vector<FirstScreenMenuItem> menu;
     std::optional<int> focused; // the window the program gives the focus

@@ -80,7 +80,8 @@ std::string Colour(int value, std::string_view fallback) {
 
 // site/face/look.js's applyFont().
 std::string FontRules(const FirstScreenFont& font) {
-    return "font-family: " + std::string(PageFontFamily(font.face)) + "; font-size: " + NumberText(font.pixels) +
+    return "font-family: " + std::string(PageFontFamily(font.face)) +
+           "; font-size: " + NumberText(font.pixels) +
            "px; font-weight: " + ((font.flags & PageFont::Bold) != 0 ? "bold" : "normal") +
            "; font-style: " + ((font.flags & PageFont::Italic) != 0 ? "italic" : "normal") +
            "; text-decoration: " + ((font.flags & PageFont::Underline) != 0 ? "underline" : "none") + ";";
@@ -106,7 +107,8 @@ std::string Caption(std::string_view text, std::string& accessKey) {
         const std::string_view key = text.substr(i, length);
         out += "<u>" + Escaped(key) + "</u>";
         if (accessKey.empty()) {
-            accessKey = key.size() == 1 ? std::string(1, static_cast<char>(std::tolower(key[0]))) : std::string(key);
+            accessKey =
+                key.size() == 1 ? std::string(1, static_cast<char>(std::tolower(key[0]))) : std::string(key);
         }
         i += length - 1;
     }
@@ -119,7 +121,8 @@ public:
     // part: what in the window the rule is for, after the window's own selector ("" for the window).
     void Add(int window, const std::string& part, const std::string& language, const std::string& body) {
         const std::string key = std::to_string(window) + "\n" + part + "\n" + body;
-        const auto found = std::find_if(m_rules.begin(), m_rules.end(), [&key](const Rule& rule) { return rule.key == key; });
+        const auto found = std::find_if(m_rules.begin(), m_rules.end(),
+                                        [&key](const Rule& rule) { return rule.key == key; });
         if (found != m_rules.end()) {
             found->languages += ", [data-first-screen=\"" + language + "\"]";
             return;
@@ -130,8 +133,8 @@ public:
     [[nodiscard]] std::string Text() const {
         std::string text;
         for (const Rule& rule : m_rules) {
-            text += ".child:is(" + rule.languages + ")[data-window=\"" + std::to_string(rule.window) + "\"]" + rule.part +
-                    " { " + rule.body + " }\n";
+            text += ".child:is(" + rule.languages + ")[data-window=\"" + std::to_string(rule.window) + "\"]" +
+                    rule.part + " { " + rule.body + " }\n";
         }
         return text;
     }
@@ -157,7 +160,7 @@ void MarkUpWindow(const FirstScreen& screen, const FirstScreenWindow& window, st
         rules.Add(window.number, part, screen.language, body);
     };
     markup += "<section class=\"child style-" + std::to_string(window.style) + (front ? " active" : "") +
-              "\" tabindex=\"-1\"" + Attribute("aria-label", window.caption) + " data-first-screen=\"" +
+              R"(" tabindex="-1")" + Attribute("aria-label", window.caption) + " data-first-screen=\"" +
               screen.language + "\" data-window=\"" + std::to_string(window.number) + "\"" +
               (covered ? " hidden" : "") + (screen.focused == window.number ? " autofocus" : "") + ">";
     std::string body = "background: " + Colour(window.background, "Canvas") +
@@ -166,7 +169,7 @@ void MarkUpWindow(const FirstScreen& screen, const FirstScreenWindow& window, st
     const bool dialog = window.style == FixedDialogStyle;
     if (dialog) {
         body += " left: " + Pixels(window.left) + "; top: " + Pixels(window.top) + ";";
-        markup += "<div class=\"caption\" aria-hidden=\"true\">" + Escaped(window.caption) + "</div>";
+        markup += R"(<div class="caption" aria-hidden="true">)" + Escaped(window.caption) + "</div>";
     }
     add("", body);
     add(" > .content", "width: " + Pixels(dialog ? window.width : window.contentWidth) +
@@ -174,15 +177,16 @@ void MarkUpWindow(const FirstScreen& screen, const FirstScreenWindow& window, st
     markup += "<div class=\"content\">";
     for (const FirstScreenControl& control : window.controls) {
         if (control.kind != LabelKind) {
-            Refuse("control " + control.name + " of the first screen is no label: only the page's script draws it");
+            Refuse("control " + control.name +
+                   " of the first screen is no label: only the page's script draws it");
         }
         markup += "<div class=\"control kind-" + std::to_string(control.kind) + "\" data-name=\"" +
                   Escaped(control.name) + "\"" + Attribute("aria-label", control.accessibleName) +
-                  Attribute("aria-description", control.description) + Attribute("title", control.toolTip) + ">" +
-                  Escaped(control.text) + "</div>";
+                  Attribute("aria-description", control.description) + Attribute("title", control.toolTip) +
+                  ">" + Escaped(control.text) + "</div>";
         std::string style = "left: " + Pixels(control.left) + "; top: " + Pixels(control.top) +
-                            "; width: " + Pixels(control.width) + "; height: " + Pixels(control.height) + "; " +
-                            FontRules(control.font);
+                            "; width: " + Pixels(control.width) + "; height: " + Pixels(control.height) +
+                            "; " + FontRules(control.font);
         if (control.textColour != PageColour::Default) {
             style += " color: " + Colour(control.textColour, "") + ";";
         }
@@ -213,9 +217,9 @@ FirstScreenMarkup MarkUp(const std::vector<FirstScreen>& screens) {
         for (std::size_t i = 0; i < screen.menu.size(); ++i) {
             std::string accessKey;
             const std::string caption = Caption(screen.menu[i].caption, accessKey);
-            out.menu += "<button type=\"button\" role=\"menuitem\" tabindex=\"" + std::string(i == 0 ? "0" : "-1") +
-                        "\"" + Attribute("accesskey", accessKey) + " data-first-screen=\"" + screen.language +
-                        "\">" + caption + "</button>";
+            out.menu += R"(<button type="button" role="menuitem" tabindex=")" +
+                        std::string(i == 0 ? "0" : "-1") + "\"" + Attribute("accesskey", accessKey) +
+                        " data-first-screen=\"" + screen.language + "\">" + caption + "</button>";
         }
         out.menu += "\n";
         // Children under a maximized one cannot be seen (site/face/windows.js's restack()).
@@ -228,7 +232,7 @@ FirstScreenMarkup MarkUp(const std::vector<FirstScreen>& screens) {
             }
             std::string markup;
             MarkUpWindow(screen, window, i, i + 1 == screen.windows.size(), covered, markup, rules);
-            windows = markup + windows;
+            windows.insert(0, markup);
             covered = covered || window.style != FixedDialogStyle;
         }
         out.windows += windows;

@@ -32,8 +32,9 @@ constexpr std::array<FamilyOf, 2> Families{{
 }
 
 const FamilyOf& Family(std::string_view designFace) {
-    const auto* found = std::find_if(Families.begin(), Families.end(),
-                                     [designFace](const FamilyOf& family) { return family.designFace == designFace; });
+    const auto* found = std::find_if(Families.begin(), Families.end(), [designFace](const FamilyOf& family) {
+        return family.designFace == designFace;
+    });
     if (found == Families.end()) {
         Refuse("the page ships no font for \"" + std::string(designFace) + "\"");
     }
@@ -79,8 +80,9 @@ std::u32string Decode(std::string_view text) {
 }
 
 int AdvanceOf(const FontTable& face, char32_t c) {
-    const auto* found = std::lower_bound(face.advances.begin(), face.advances.end(), c,
-                                         [](const FontAdvance& entry, char32_t key) { return entry.character < key; });
+    const auto found =
+        std::lower_bound(face.advances.begin(), face.advances.end(), c,
+                         [](const FontAdvance& entry, char32_t key) { return entry.character < key; });
     if (found == face.advances.end() || found->character != c) {
         Refuse("the page's " + std::string(face.family) + " has no character U+" + std::to_string(c));
     }
@@ -88,11 +90,13 @@ int AdvanceOf(const FontTable& face, char32_t c) {
 }
 
 int KerningOf(const FontTable& face, char32_t first, char32_t second) {
-    const auto* found = std::lower_bound(face.kerning.begin(), face.kerning.end(), std::pair{first, second},
-                                         [](const FontKerning& entry, const std::pair<char32_t, char32_t>& key) {
-                                             return std::pair{entry.first, entry.second} < key;
-                                         });
-    return found != face.kerning.end() && found->first == first && found->second == second ? found->advance : 0;
+    const auto found =
+        std::lower_bound(face.kerning.begin(), face.kerning.end(), std::pair{first, second},
+                         [](const FontKerning& entry, const std::pair<char32_t, char32_t>& key) {
+                             return std::pair{entry.first, entry.second} < key;
+                         });
+    return found != face.kerning.end() && found->first == first && found->second == second ? found->advance
+                                                                                           : 0;
 }
 
 // In font units: the characters' advances and the kerning between each two of them.
@@ -112,7 +116,9 @@ double Scaled(const FontTable& face, long long units, double pixels) {
 }
 
 int LineHeight(const FontTable& face, double pixels) {
-    const auto rounded = [&](int units) { return static_cast<int>(std::lround(Scaled(face, units, pixels))); };
+    const auto rounded = [&](int units) {
+        return static_cast<int>(std::lround(Scaled(face, units, pixels)));
+    };
     return rounded(face.ascent) + rounded(face.descent) + rounded(face.lineGap);
 }
 
@@ -139,7 +145,8 @@ std::pair<int, double> Lines(const FontTable& face, double pixels, std::u32strin
         // long for a line stands on one of its own.
         std::vector<std::size_t> ends;
         for (std::size_t i = 0; i < paragraph.size(); ++i) {
-            if (width > 0 && paragraph[i] == U' ' && (i + 1 == paragraph.size() || paragraph[i + 1] != U' ')) {
+            if (width > 0 && paragraph[i] == U' ' &&
+                (i + 1 == paragraph.size() || paragraph[i + 1] != U' ')) {
                 ends.push_back(i + 1);
             }
         }
@@ -153,7 +160,8 @@ std::pair<int, double> Lines(const FontTable& face, double pixels, std::u32strin
                 if (candidate <= start) {
                     continue;
                 }
-                if (end != start && WidthOf(face, pixels, paragraph.substr(start, candidate - start)) > width) {
+                if (end != start &&
+                    WidthOf(face, pixels, paragraph.substr(start, candidate - start)) > width) {
                     break;
                 }
                 end = candidate;

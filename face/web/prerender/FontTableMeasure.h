@@ -34,8 +34,8 @@ struct FontTable {
     int ascent;
     int descent;
     int lineGap;
-    std::span<const FontAdvance> advances;   // by character
-    std::span<const FontKerning> kerning;    // by first, then second character
+    std::span<const FontAdvance> advances; // by character
+    std::span<const FontKerning> kerning;  // by first, then second character
 };
 
 // The family the page draws a design's font face in, as its style names it (site/face/look.js).

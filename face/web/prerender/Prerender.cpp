@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -85,18 +86,42 @@ void tavolin_page_open(int window, const char* name, const char* caption, int st
                        int width, int height, int contentWidth, int contentHeight, int background,
                        int textColour, const char* fontFace, double fontPixels, int fontFlags,
                        const char* closeBox) {
-    Opening() = {window,     name,          caption,    style,      left,
-                 top,        width,         height,     contentWidth, contentHeight,
-                 background, textColour,    {fontFace, fontPixels, fontFlags}, closeBox, {}};
+    Opening() = {window,
+                 name,
+                 caption,
+                 style,
+                 left,
+                 top,
+                 width,
+                 height,
+                 contentWidth,
+                 contentHeight,
+                 background,
+                 textColour,
+                 {fontFace, fontPixels, fontFlags},
+                 closeBox,
+                 {}};
 }
 
-void tavolin_page_control(int /*window*/, int /*index*/, int kind, const char* name, const char* text, int left,
-                          int top, int width, int height, const char* fontFace, double fontPixels, int fontFlags,
-                          int textColour, int background, int alignment, int tabStop, const char* accessibleName,
-                          const char* description, const char* toolTip, int /*keyRole*/, int /*sunken*/,
-                          int /*besideLeft*/, int /*besideRight*/) {
-    Opening().controls.push_back({kind, name, text, left, top, width, height, {fontFace, fontPixels, fontFlags},
-                                  textColour, background, alignment, tabStop != 0, accessibleName, description,
+void tavolin_page_control(int /*window*/, int /*index*/, int kind, const char* name, const char* text,
+                          int left, int top, int width, int height, const char* fontFace, double fontPixels,
+                          int fontFlags, int textColour, int background, int alignment, int tabStop,
+                          const char* accessibleName, const char* description, const char* toolTip,
+                          int /*keyRole*/, int /*sunken*/, int /*besideLeft*/, int /*besideRight*/) {
+    Opening().controls.push_back({kind,
+                                  name,
+                                  text,
+                                  left,
+                                  top,
+                                  width,
+                                  height,
+                                  {fontFace, fontPixels, fontFlags},
+                                  textColour,
+                                  background,
+                                  alignment,
+                                  tabStop != 0,
+                                  accessibleName,
+                                  description,
                                   toolTip});
 }
 
@@ -105,13 +130,15 @@ void tavolin_page_shown(int /*window*/) {
 }
 
 void tavolin_page_close(int window) {
-    std::erase_if(Recording().windows, [window](const FirstScreenWindow& open) { return open.number == window; });
+    std::erase_if(Recording().windows,
+                  [window](const FirstScreenWindow& open) { return open.number == window; });
 }
 
 void tavolin_page_activate(int window) {
     auto& windows = Recording().windows;
-    const auto found = std::find_if(windows.begin(), windows.end(),
-                                    [window](const FirstScreenWindow& open) { return open.number == window; });
+    const auto found = std::find_if(windows.begin(), windows.end(), [window](const FirstScreenWindow& open) {
+        return open.number == window;
+    });
     if (found != windows.end()) {
         std::rotate(found, found + 1, windows.end());
     }
@@ -126,8 +153,8 @@ void tavolin_page_menu_item(int /*index*/, const char* name, const char* caption
     Recording().menu.push_back({name, caption});
 }
 
-void tavolin_page_measure(const char* fontFace, double fontPixels, int fontFlags, const char* text, int wrapWidth,
-                          int* width, int* height) {
+void tavolin_page_measure(const char* fontFace, double fontPixels, int fontFlags, const char* text,
+                          int wrapWidth, int* width, int* height) {
     const PixelSize size = MeasureFromTables(fontFace, fontPixels, fontFlags, text, wrapWidth);
     *width = size.width;
     *height = size.height;
@@ -175,7 +202,9 @@ void tavolin_page_log(const char* line) {
 
 } // extern "C"
 
-int main(int argc, char** argv) {
+namespace {
+
+void Run(int argc, char** argv) {
     if (argc != 4) {
         Refuse("usage: tavolin_prerender INDEX_TEMPLATE LANGUAGE_TEMPLATE SITE_FOLDER");
     }
@@ -207,5 +236,15 @@ int main(int argc, char** argv) {
           "(face/web/prerender). */\n" +
               markup.style);
     Write(site + "/language.js", Replaced(Read(argv[2]), "@TAVOLIN_CATALOGUES@", codes));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Run(argc, argv);
+    } catch (const std::exception& error) {
+        Refuse(error.what());
+    }
     return 0;
 }

@@ -36,11 +36,15 @@ export function menuItem(index, name, caption) {
   item.addEventListener('click', () => activated(index));
   menuItems.push(item);
   page.menubar().append(item);
-  if (carried && carried.focused && index === carried.at) item.focus();
 }
 
 menuItems = firstScreen(page.menubar());
 menuItems.forEach((item, index) => item.addEventListener('click', () => activated(index)));
+// The program's start gives its first window the focus; the learner's, in the menu, goes back there.
+whenStarted(() => {
+  if (carried && carried.focused && menuItems[carried.at]) menuItems[carried.at].focus();
+  carried = null;
+});
 
 function enterMenu() {
   if (menuItems.length === 0 || page.frame().inert || page.frame().hidden) return;

@@ -153,6 +153,10 @@ std::string_view TranslateTo(std::string_view language, std::string_view message
 }
 
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    return FillPlaceholders(pattern, std::span<const std::string_view>(arguments.begin(), arguments.size()));
+}
+
+std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> arguments) {
     std::string text;
     text.reserve(pattern.size());
     std::size_t i = 0;
@@ -169,7 +173,7 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
             number = number * 10 + static_cast<std::size_t>(digit - '0');
         }
         if (number >= 1 && number <= arguments.size()) {
-            text += *(arguments.begin() + (number - 1));
+            text += arguments[number - 1];
             i = close + 1;
         } else {
             text += pattern[i];

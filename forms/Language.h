@@ -48,6 +48,7 @@ std::string_view TranslateTo(std::string_view language, std::string_view message
 // The pattern with {1}, {2}, ... replaced by the arguments in that order; a placeholder without an
 // argument stays as it is.
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> arguments);
 
 // What the system says about the user's languages, as gettext reads it on Linux.
 struct LanguagePreferences {

@@ -74,34 +74,38 @@ std::string Hex(std::uint32_t value) {
 // What is wrong with the masks of red, green and blue for pixels of that many bits, or nothing.
 // Each must be one run of bits inside the pixel, apart from the others' bits: a colour would
 // otherwise come out black, or spill into its neighbours.
-std::string MaskProblem(const std::array<std::uint32_t, 3>& masks, std::uint32_t bitsPerPixel) {
-    static constexpr std::array<const char*, 3> Names{"red", "green", "blue"};
+FileProblem MaskProblem(const std::array<std::uint32_t, 3>& masks, std::uint32_t bitsPerPixel) {
+    using namespace FileProblems;
     for (std::size_t i = 0; i < masks.size(); ++i) {
         const std::uint32_t mask = masks.at(i);
-        const std::string name = Names.at(i);
         if (mask == 0) {
-            return "the " + name + " mask is zero";
+            return {MaskZero.at(i), {}};
         }
         if (bitsPerPixel < 32 && (mask >> bitsPerPixel) != 0) {
-            return "the " + name + " mask " + Hex(mask) + " reaches past the " +
-                   std::to_string(bitsPerPixel) + " bits of a pixel";
+            return {MaskTooWide.at(i), {Hex(mask), std::to_string(bitsPerPixel)}};
         }
         const std::uint32_t run = mask >> static_cast<unsigned>(std::countr_zero(mask));
         if ((run & (run + 1U)) != 0) {
-            return "the " + name + " mask " + Hex(mask) + " is not one run of bits";
+            return {MaskGap.at(i), {Hex(mask)}};
         }
         for (std::size_t j = 0; j < i; ++j) {
             if ((masks.at(j) & mask) != 0) {
-                return "the " + std::string(Names.at(j)) + " and " + name + " masks overlap";
+                return {MasksOverlap.at(i + j - 1), {}}; // red and green, red and blue, green and blue
             }
         }
     }
     return {};
 }
 
-BmpReadResult Fail(std::string why) {
+BmpReadResult Fail(std::string_view message, std::vector<std::string> values = {}) {
     BmpReadResult result;
-    result.error = std::move(why);
+    result.problem = {message, std::move(values)};
+    return result;
+}
+
+BmpReadResult Fail(FileProblem problem) {
+    BmpReadResult result;
+    result.problem = std::move(problem);
     return result;
 }
 
@@ -129,7 +133,7 @@ public:
         : m_bytes(bytes)
         , m_size(static_cast<std::int64_t>(bytes.size())) {}
 
-    [[nodiscard]] const std::string& error() const { return m_file ? m_file->Error() : NoError; }
+    [[nodiscard]] const FileProblem& error() const { return m_file ? m_file->Error() : NoError; }
     [[nodiscard]] bool open() const { return !m_file || m_file->IsOpen(); }
     [[nodiscard]] std::int64_t size() const { return m_size; }
 
@@ -146,7 +150,7 @@ public:
 
 private:
     static constexpr std::int64_t HeadSize = std::int64_t{64} * 1024;
-    static inline const std::string NoError;
+    static inline const FileProblem NoError;
 
     std::optional<RegularFile> m_file;
     std::vector<unsigned char> m_head;
@@ -159,15 +163,15 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
 
     std::array<unsigned char, 14 + 124> header{};
     if (!file.read(0, 14 + 4, header.data()) || header[0] != 'B' || header[1] != 'M') {
-        return Fail("not a BMP file");
+        return Fail(FileProblems::NotBmp);
     }
     const std::uint32_t pixelOffset = U32(&header[10]);
     const std::uint32_t infoSize = U32(&header[14]);
     if (infoSize != 12 && (infoSize < 40 || infoSize > 124)) {
-        return Fail("unknown BMP header size " + std::to_string(infoSize));
+        return Fail(FileProblems::UnknownHeader, {std::to_string(infoSize)});
     }
     if (!file.read(18, infoSize - 4, &header[18])) {
-        return Fail("the BMP header is cut short");
+        return Fail(FileProblems::HeaderCut);
     }
     const unsigned char* info = &header[14];
     const bool core = infoSize == 12;
@@ -178,8 +182,7 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
     const bool topDown = signedHeight < 0;
     const std::int64_t height = topDown ? -signedHeight : signedHeight;
     if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide) {
-        return Fail("the picture's size " + std::to_string(width) + "x" + std::to_string(height) +
-                    " is out of range");
+        return Fail(FileProblems::SizeOutOfRange, {std::to_string(width), std::to_string(height)});
     }
 
     std::array<Channel, 3> channels{Channel(0), Channel(0), Channel(0)}; // red, green, blue
@@ -189,16 +192,16 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
             std::copy_n(info + 40, 12, masks.begin());
         } else {
             if (!file.read(14 + std::int64_t{infoSize}, 12, masks.data())) {
-                return Fail("the colour masks are cut short");
+                return Fail(FileProblems::MasksCut);
             }
         }
         const std::array<std::uint32_t, 3> rgb{U32(&masks[0]), U32(&masks[4]), U32(&masks[8])};
-        if (std::string problem = MaskProblem(rgb, bitsPerPixel); !problem.empty()) {
+        if (FileProblem problem = MaskProblem(rgb, bitsPerPixel); !problem.Empty()) {
             return Fail(std::move(problem));
         }
         channels = {Channel(rgb[0]), Channel(rgb[1]), Channel(rgb[2])};
     } else if (compression != CompressionNone) {
-        return Fail("compressed BMP files are not supported");
+        return Fail(FileProblems::Compressed);
     } else if (bitsPerPixel == 16) {
         channels = {Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
     } else if (bitsPerPixel == 32) {
@@ -218,19 +221,19 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
         }
         std::vector<unsigned char> entries(count * entrySize);
         if (!file.read(14 + std::int64_t{infoSize}, entries.size(), entries.data())) {
-            return Fail("the colour table is cut short");
+            return Fail(FileProblems::TableCut);
         }
         for (std::size_t i = 0; i < count; ++i) {
             const unsigned char* e = &entries[i * entrySize];
             palette.push_back(Rgb(e[2], e[1], e[0]));
         }
     } else if (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32) {
-        return Fail(std::to_string(bitsPerPixel) + " bits per pixel are not supported");
+        return Fail(FileProblems::Depth, {std::to_string(bitsPerPixel)});
     }
 
     const std::int64_t stride = (width * bitsPerPixel + 31) / 32 * 4;
     if (static_cast<std::int64_t>(pixelOffset) + stride * height > fileSize) {
-        return Fail("the pixels are cut short");
+        return Fail(FileProblems::PixelsCut);
     }
 
     BmpReadResult result;
@@ -243,7 +246,7 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
     for (int y = 0; y < corner.height; ++y) {
         const std::int64_t stored = topDown ? y : height - 1 - y;
         if (!file.read(pixelOffset + stored * stride, row.size(), row.data())) {
-            return Fail("the pixels cannot be read");
+            return Fail(FileProblems::PixelsUnread);
         }
         for (int x = 0; x < corner.width; ++x) {
             std::uint32_t pixel = 0;
@@ -256,9 +259,9 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
                 const unsigned value =
                     (row[bit / 8] >> (8 - bitsPerPixel - bit % 8)) & ((1U << bitsPerPixel) - 1U);
                 if (value >= palette.size()) {
-                    return Fail("the pixel at " + std::to_string(x) + "," + std::to_string(y) +
-                                " uses colour " + std::to_string(value) + ", beyond the colour table's " +
-                                std::to_string(palette.size()) + " colours");
+                    return Fail(FileProblems::BeyondTable,
+                                {std::to_string(x), std::to_string(y), std::to_string(value),
+                                 std::to_string(palette.size())});
                 }
                 pixel = palette[value];
                 break;

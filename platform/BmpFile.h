@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileProblem.h"
+
 // The top-left corner of a BMP file's picture, as a picture box shows it
 // without scaling. Only the rows of that corner are read from disk, so a huge
 // file costs no more time or memory than a small one.
@@ -18,8 +20,10 @@ struct BmpCorner {
 
 struct BmpReadResult {
     bool ok = false;
-    std::string error; // why not, for one line of diagnostics
+    FileProblem problem; // why not, for one line of diagnostics
     BmpCorner corner;
+
+    [[nodiscard]] std::string error() const { return problem.English(); }
 };
 
 // Reads at most maxWidth x maxHeight pixels from the top-left corner of the

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/FileProblem.h"
+
 // A regular file opened for reading. Opening never waits: whatever else stands under the name (a
 // named pipe with no writer, a device, a folder) is refused at once, so a lamp file that is not a
 // file cannot hold up the program. One implementation per system (posix/, win32/).
@@ -18,9 +20,9 @@ public:
     RegularFile(RegularFile&&) = delete;
     RegularFile& operator=(RegularFile&&) = delete;
 
-    [[nodiscard]] bool IsOpen() const { return m_error.empty(); }
+    [[nodiscard]] bool IsOpen() const { return m_error.Empty(); }
     // Why the file is not open, for one line of diagnostics; empty when it is.
-    [[nodiscard]] const std::string& Error() const { return m_error; }
+    [[nodiscard]] const FileProblem& Error() const { return m_error; }
     // The file's size in bytes when it was opened.
     [[nodiscard]] std::int64_t Size() const { return m_size; }
 
@@ -31,5 +33,5 @@ public:
 private:
     std::intptr_t m_handle = -1; // a file descriptor, or a Windows HANDLE
     std::int64_t m_size = 0;
-    std::string m_error;
+    FileProblem m_error;
 };

@@ -27,6 +27,7 @@
 #include "forms/ToolkitTexts.h"
 #include "forms/designs/Parts.h"
 #include "info/SysInfoLauncher.h"
+#include "platform/FileProblem.h"
 
 namespace {
 
@@ -41,122 +42,145 @@ struct Entry {
 
 // What translators need to know beyond where a text shows, by message.
 const std::map<std::string_view, std::string_view>& Notes() {
-    static const std::map<std::string_view, std::string_view> notes{
-        {"Binary Numbers", "The frame window's caption, the program's title bar."},
-        {"Start", "Menu: opens the board of lamps."},
-        {"Help", "Menu: opens the help window."},
-        {"About", "Menu: opens the window about the program."},
-        {"Binary Number System", "The board window's caption."},
-        {"Clear", "Button: switches every lamp off."},
-        {"Binary Value :", "Caption left of the readout of the number in binary."},
-        {"Decimal  Value:", "Caption left of the readout of the number in decimal."},
-        {"Hexadecimal Value:", "Caption left of the readout of the number in hexadecimal."},
-        {"Octal Value:", "Caption left of the readout of the number in octal."},
-        {"Binary value", "What a screen reader says a readout is."},
-        {"Decimal value", "What a screen reader says a readout is."},
-        {"Hexadecimal value", "What a screen reader says a readout is."},
-        {"Octal value", "What a screen reader says a readout is."},
-        {"Version {1}", "{1}: the version number, such as 2.0 or 2.0.0."},
-        {"4. This program was designed by {1}.", "{1}: the maker's name (a build setting, not translated)."},
-        {"5. This program shows how the ON - OFF switches of a computer form Binary Numbers. It also shows "
-         "the "
-         "relationship between Binary Numbers, Decmial Numbers, Hexadecimal Numbers and Octal numbers.",
-         "\"Decmial\" is a slip of the English text: it means decimal."},
-        {"3. Other software is available at:  ",
-         "The maker's web address follows this text on the same line."},
-        {"About {1}", "The about window's caption. {1}: the program's name."},
-        {"&System Info...",
-         "Button: starts the system's information tool. & marks the letter that presses the button with Alt: "
-         "keep exactly one & in the translation, before a letter of it."},
-        {SwitchOnCaption,
-         "The caption of a switch's button while the switch is on. The button is about three "
-         "letters wide: use a short word or a usual abbreviation."},
-        {SwitchOffCaption,
-         "The caption of a switch's button while the switch is off. The button is about three "
-         "letters wide: use a short word or a usual abbreviation."},
-        {HexLimitMessage, "Shown in place of the hexadecimal readout when the number is too large for it."},
-        {OctalLimitMessage, "Shown in place of the octal readout when the number is too large for it."},
-        {"Switch {1}: 2^{2} = {3}",
-         "Tool tip of a switch's lamp and button. {1}: the switch's number (1 to 32), {2}: its power of two, "
-         "{3}: its weight, 2 to that power."},
-        {"Switch {1}: 2 to the power {2} is {3}",
-         "What a screen reader says of a switch's lamp and button: its weight in words, where a voice would "
-         "read the tool tip's \"^\" and \"=\" out as signs. {1}: the switch's number (1 to 32), {2}: its "
-         "power of two, {3}: its weight, 2 to that power."},
-        {"Switch {1}, weight {2}, on",
-         "What a screen reader says of a switch's button while it is on. {1}: the switch's number, {2}: its "
-         "weight."},
-        {"Switch {1}, weight {2}, off",
-         "What a screen reader says of a switch's button while it is off. {1}: the switch's number, {2}: its "
-         "weight."},
-        {"Lamp {1}, lit", "What a screen reader says of a lamp that is lit. {1}: the lamp's number."},
-        {"Lamp {1}, dark", "What a screen reader says of a lamp that is dark. {1}: the lamp's number."},
-        {"Switch {1} on. Decimal value {2}",
-         "What a screen reader says after the user turned a switch on. {1}: the switch's number, {2}: the "
-         "number the board now shows, in decimal. Use the words of \"Decimal value\"."},
-        {"Switch {1} off. Decimal value {2}",
-         "What a screen reader says after the user turned a switch off. {1}: the switch's number, {2}: the "
-         "number the board now shows, in decimal."},
-        {"All switches off. Decimal value {1}",
-         "What a screen reader says after the user pressed Clear. {1}: the number the board now shows (0)."},
-        {"Usage: {1} [--help] [--version]\n"
-         "Shows a board of 32 lamps, one for each bit of a whole number, and the number they form\n"
-         "in binary, decimal, hexadecimal and octal.\n"
-         "\n"
-         "  --help     show this text and end\n"
-         "  --version  show the program's version and end\n",
-         "What \"tavolin --help\" prints in a terminal. {1}: the program's file name. Keep the options as "
-         "they "
-         "are and their descriptions lined up under each other."},
-        {"unexpected argument '{1}'",
-         "Printed in a terminal when the program is started with an argument it does not know. {1}: that "
-         "argument."},
-        {"Unknown option '{1}'.",
-         "Printed in a terminal when the program is started with an option it does not know. {1}: that "
-         "option's name, without its dashes."},
-        {"Missing value after '{1}'.",
-         "Printed in a terminal when an option that needs a value (such as -display) comes last. {1}: the "
-         "option as typed."},
-        {"Unexpected value after '{1}'.",
-         "Printed in a terminal when an option that takes no value is given one (--help=yes). {1}: the "
-         "option as typed, without the value."},
-        {"Try '{1} --help'.",
-         "Printed in a terminal after any of the lines above. {1}: the program's file name."},
-        {"{1} has ended.", "What the web page says once Exit in the menu has ended the program. {1}: the "
-                           "program's name."},
-        {"Start {1} again", "The link under that line, which starts the program in the page again. {1}: the "
-                            "program's name."},
-        {"Jump",
-         "What a screen reader calls the one action of a web link, the one that opens it: a short verb, as "
-         "your language's screen readers name following a link."},
-        {"Opens the address in the web browser", "What a screen reader says a web link does when activated."},
-        {"Close",
-         "The web page's close box of the help window, as a screen reader names it and its tool tip "
-         "shows it: the button that closes the window, as the close box of a desktop window is named."},
-        {SYSINFO_UNAVAILABLE, "Message box when the system's information tool cannot be found or started."},
-        {"cannot open a window: the window system \"{1}\" could not be started",
-         "Printed in a terminal after the program's name when it cannot open its window: the window system "
-         "asked for cannot be started. {1}: its name, such as wayland (not translated)."},
-        {"cannot open a window: no display is set",
-         "Printed in a terminal after the program's name when it cannot open its window: no display (the "
-         "screen the window system draws on, named by DISPLAY) is set."},
-        {"cannot open a window: no display \"{1}\" could be reached",
-         "Printed in a terminal after the program's name when it cannot open its window. {1}: the display's "
-         "name, such as :0."},
-        {"cannot open a window: no display \"{1}\" or \"{2}\" could be reached",
-         "As the line above, when neither of two displays could be reached. {1}, {2}: their names."},
-        {"cannot open a window: the display \"{1}\" did not answer within {2} seconds",
-         "Printed in a terminal after the program's name when a display takes the connection but does not "
-         "answer. {1}: the display's name, {2}: the seconds waited (5)."},
-        {"cannot write to the standard output",
-         "Printed in a terminal after the program's name when what it was asked to print (its usage or "
-         "version) could not be written, on a full disk or a closed pipe."},
-        {"cannot write to the standard output: {1}",
-         "As the line above, with the system's reason. {1}: that reason, as the system says it."},
-        {"cannot read the lamp picture {1} ({2}); showing the built-in one",
-         "Printed among the program's diagnostics after its name when a lamp picture file cannot be used. "
-         "{1}: the file, {2}: why (a short English reason). Use the word for lamp of the board."},
-    };
+    static const std::map<std::string_view, std::string_view> notes = [] {
+        std::map<std::string_view, std::string_view> all{
+            {"Binary Numbers", "The frame window's caption, the program's title bar."},
+            {"Start", "Menu: opens the board of lamps."},
+            {"Help", "Menu: opens the help window."},
+            {"About", "Menu: opens the window about the program."},
+            {"Binary Number System", "The board window's caption."},
+            {"Clear", "Button: switches every lamp off."},
+            {"Binary Value :", "Caption left of the readout of the number in binary."},
+            {"Decimal  Value:", "Caption left of the readout of the number in decimal."},
+            {"Hexadecimal Value:", "Caption left of the readout of the number in hexadecimal."},
+            {"Octal Value:", "Caption left of the readout of the number in octal."},
+            {"Binary value", "What a screen reader says a readout is."},
+            {"Decimal value", "What a screen reader says a readout is."},
+            {"Hexadecimal value", "What a screen reader says a readout is."},
+            {"Octal value", "What a screen reader says a readout is."},
+            {"Version {1}", "{1}: the version number, such as 2.0 or 2.0.0."},
+            {"4. This program was designed by {1}.",
+             "{1}: the maker's name (a build setting, not translated)."},
+            {"5. This program shows how the ON - OFF switches of a computer form Binary Numbers. It also "
+             "shows "
+             "the "
+             "relationship between Binary Numbers, Decmial Numbers, Hexadecimal Numbers and Octal numbers.",
+             "\"Decmial\" is a slip of the English text: it means decimal."},
+            {"3. Other software is available at:  ",
+             "The maker's web address follows this text on the same line."},
+            {"About {1}", "The about window's caption. {1}: the program's name."},
+            {"&System Info...", "Button: starts the system's information tool. & marks the letter that "
+                                "presses the button with Alt: "
+                                "keep exactly one & in the translation, before a letter of it."},
+            {SwitchOnCaption,
+             "The caption of a switch's button while the switch is on. The button is about three "
+             "letters wide: use a short word or a usual abbreviation."},
+            {SwitchOffCaption,
+             "The caption of a switch's button while the switch is off. The button is about three "
+             "letters wide: use a short word or a usual abbreviation."},
+            {HexLimitMessage,
+             "Shown in place of the hexadecimal readout when the number is too large for it."},
+            {OctalLimitMessage, "Shown in place of the octal readout when the number is too large for it."},
+            {"Switch {1}: 2^{2} = {3}", "Tool tip of a switch's lamp and button. {1}: the switch's number (1 "
+                                        "to 32), {2}: its power of two, "
+                                        "{3}: its weight, 2 to that power."},
+            {"Switch {1}: 2 to the power {2} is {3}",
+             "What a screen reader says of a switch's lamp and button: its weight in words, where a voice "
+             "would "
+             "read the tool tip's \"^\" and \"=\" out as signs. {1}: the switch's number (1 to 32), {2}: its "
+             "power of two, {3}: its weight, 2 to that power."},
+            {"Switch {1}, weight {2}, on", "What a screen reader says of a switch's button while it is on. "
+                                           "{1}: the switch's number, {2}: its "
+                                           "weight."},
+            {"Switch {1}, weight {2}, off", "What a screen reader says of a switch's button while it is off. "
+                                            "{1}: the switch's number, {2}: its "
+                                            "weight."},
+            {"Lamp {1}, lit", "What a screen reader says of a lamp that is lit. {1}: the lamp's number."},
+            {"Lamp {1}, dark", "What a screen reader says of a lamp that is dark. {1}: the lamp's number."},
+            {"Switch {1} on. Decimal value {2}",
+             "What a screen reader says after the user turned a switch on. {1}: the switch's number, {2}: "
+             "the "
+             "number the board now shows, in decimal. Use the words of \"Decimal value\"."},
+            {"Switch {1} off. Decimal value {2}", "What a screen reader says after the user turned a switch "
+                                                  "off. {1}: the switch's number, {2}: the "
+                                                  "number the board now shows, in decimal."},
+            {"All switches off. Decimal value {1}", "What a screen reader says after the user pressed Clear. "
+                                                    "{1}: the number the board now shows (0)."},
+            {"Usage: {1} [--help] [--version]\n"
+             "Shows a board of 32 lamps, one for each bit of a whole number, and the number they form\n"
+             "in binary, decimal, hexadecimal and octal.\n"
+             "\n"
+             "  --help     show this text and end\n"
+             "  --version  show the program's version and end\n",
+             "What \"tavolin --help\" prints in a terminal. {1}: the program's file name. Keep the options "
+             "as "
+             "they "
+             "are and their descriptions lined up under each other."},
+            {"unexpected argument '{1}'",
+             "Printed in a terminal when the program is started with an argument it does not know. {1}: that "
+             "argument."},
+            {"Unknown option '{1}'.",
+             "Printed in a terminal when the program is started with an option it does not know. {1}: that "
+             "option's name, without its dashes."},
+            {"Missing value after '{1}'.", "Printed in a terminal when an option that needs a value (such as "
+                                           "-display) comes last. {1}: the "
+                                           "option as typed."},
+            {"Unexpected value after '{1}'.",
+             "Printed in a terminal when an option that takes no value is given one (--help=yes). {1}: the "
+             "option as typed, without the value."},
+            {"Try '{1} --help'.",
+             "Printed in a terminal after any of the lines above. {1}: the program's file name."},
+            {"{1} has ended.", "What the web page says once Exit in the menu has ended the program. {1}: the "
+                               "program's name."},
+            {"Start {1} again",
+             "The link under that line, which starts the program in the page again. {1}: the "
+             "program's name."},
+            {"Jump", "What a screen reader calls the one action of a web link, the one that opens it: a "
+                     "short verb, as "
+                     "your language's screen readers name following a link."},
+            {"Opens the address in the web browser",
+             "What a screen reader says a web link does when activated."},
+            {"Close",
+             "The web page's close box of the help window, as a screen reader names it and its tool tip "
+             "shows it: the button that closes the window, as the close box of a desktop window is named."},
+            {SYSINFO_UNAVAILABLE,
+             "Message box when the system's information tool cannot be found or started."},
+            {"cannot open a window: the window system \"{1}\" could not be started",
+             "Printed in a terminal after the program's name when it cannot open its window: the window "
+             "system "
+             "asked for cannot be started. {1}: its name, such as wayland (not translated)."},
+            {"cannot open a window: no display is set",
+             "Printed in a terminal after the program's name when it cannot open its window: no display (the "
+             "screen the window system draws on, named by DISPLAY) is set."},
+            {"cannot open a window: no display \"{1}\" could be reached",
+             "Printed in a terminal after the program's name when it cannot open its window. {1}: the "
+             "display's "
+             "name, such as :0."},
+            {"cannot open a window: no display \"{1}\" or \"{2}\" could be reached",
+             "As the line above, when neither of two displays could be reached. {1}, {2}: their names."},
+            {"cannot open a window: the display \"{1}\" did not answer within {2} seconds",
+             "Printed in a terminal after the program's name when a display takes the connection but does "
+             "not "
+             "answer. {1}: the display's name, {2}: the seconds waited (5)."},
+            {"cannot write to the standard output",
+             "Printed in a terminal after the program's name when what it was asked to print (its usage or "
+             "version) could not be written, on a full disk or a closed pipe."},
+            {"cannot write to the standard output: {1}",
+             "As the line above, with the system's reason. {1}: that reason, as the system says it."},
+            {"cannot read the lamp picture {1} ({2}); showing the built-in one",
+             "Printed among the program's diagnostics after its name when a lamp picture file cannot be "
+             "used. "
+             "{1}: the file, {2}: why, one of the reasons below. Use the word for lamp of the board."},
+        };
+        // Why a lamp picture file cannot be used: the reason in the parentheses of that line.
+        for (const std::string_view reason : FileProblems::All) {
+            all.emplace(reason,
+                        "Why a lamp picture cannot be used, in the parentheses of the line \"cannot read the "
+                        "lamp picture ...\". Its placeholders, where it has any, are numbers or a colour "
+                        "mask in hexadecimal (0x1f).");
+        }
+        return all;
+    }();
     return notes;
 }
 
@@ -306,7 +330,7 @@ std::string Quoted(std::string_view text) {
 class Sources {
 public:
     explicit Sources(const std::filesystem::path& root) {
-        for (const char* folder : {"board", "forms", "info", "program"}) {
+        for (const char* folder : {"board", "forms", "info", "platform", "program"}) {
             for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
                 const std::filesystem::path& path = entry.path();
                 if (entry.is_regular_file() && (path.extension() == ".cpp" || path.extension() == ".h")) {
@@ -618,6 +642,11 @@ int main() {
         AppInfo::OutputFailedText("");
         AppInfo::OutputFailedText("x");
         AppInfo::LampPictureText("red.bmp", "x");
+    });
+    lister.Watch("platform/FileProblem.h", [] {
+        for (const std::string_view message : FileProblems::All) {
+            Translate(message);
+        }
     });
     lister.Watch("forms/ToolkitTexts.h", [] {
         for (const ToolkitText& text : ToolkitTexts) {

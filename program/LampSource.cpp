@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "program/LampSource.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "forms/Diagnostics.h"
 #include "forms/Forms.h"
+#include "forms/Language.h"
 
 LampSource::LampSource(std::string folder, Diagnostics diagnostics, From from)
     : m_folder(std::move(folder))
@@ -42,7 +45,7 @@ BmpCorner LampSource::ReadNow(bool lit, int maxWidth, int maxHeight) {
     } else if (kept) {
         read = ReadBmpCorner(*kept, maxWidth, maxHeight);
     } else {
-        read.error = "there is no such file";
+        read.problem = {FileProblems::NoSuchFile, {}};
     }
     if (read.ok) {
         return std::move(read.corner);
@@ -50,7 +53,10 @@ BmpCorner LampSource::ReadNow(bool lit, int maxWidth, int maxHeight) {
     bool& reported = m_reported.at(lit ? 1 : 0);
     if (!reported && m_diagnostics) {
         reported = true;
-        m_diagnostics(std::string(AppInfo::ProgramName) + ": " + AppInfo::LampPictureText(path, read.error));
+        const std::vector<std::string_view> values(read.problem.values.begin(), read.problem.values.end());
+        m_diagnostics(
+            std::string(AppInfo::ProgramName) + ": " +
+            AppInfo::LampPictureText(path, FillPlaceholders(Translate(read.problem.message), values)));
     }
     return BuiltIn(lit, maxWidth, maxHeight);
 }

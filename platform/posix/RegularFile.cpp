@@ -12,16 +12,16 @@ RegularFile::RegularFile(const std::string& path) {
     // It changes nothing for the regular file that is all this reads.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        m_error = "cannot open the file";
+        m_error = {FileProblems::CannotOpen, {}};
         return;
     }
     m_handle = descriptor;
     // What was opened, not what the name showed a moment before.
     struct stat info {};
     if (::fstat(descriptor, &info) != 0) {
-        m_error = "cannot open the file";
+        m_error = {FileProblems::CannotOpen, {}};
     } else if (!S_ISREG(info.st_mode)) {
-        m_error = "not a regular file";
+        m_error = {FileProblems::NotRegular, {}};
     } else {
         m_size = info.st_size;
     }

@@ -23,18 +23,19 @@ RegularFile::RegularFile(const std::string& path) {
     if (file == INVALID_HANDLE_VALUE) {
         // A folder cannot be opened this way at all: say what it is.
         const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-        m_error = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
-                      ? "not a regular file"
-                      : "cannot open the file";
+        m_error = {attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                       ? FileProblems::NotRegular
+                       : FileProblems::CannotOpen,
+                   {}};
         return;
     }
     m_handle = reinterpret_cast<std::intptr_t>(file);
     const bool onDisk = ::GetFileType(file) == FILE_TYPE_DISK;
     BY_HANDLE_FILE_INFORMATION info{};
     if (onDisk && ::GetFileInformationByHandle(file, &info) == FALSE) {
-        m_error = "cannot open the file";
+        m_error = {FileProblems::CannotOpen, {}};
     } else if (!onDisk || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        m_error = "not a regular file";
+        m_error = {FileProblems::NotRegular, {}};
     } else {
         m_size = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32U) |
                                            info.nFileSizeLow);

@@ -43,7 +43,7 @@ TEST_P(BmpLayoutTest, ReadsTheTopLeftCornerTheRightWayUp) {
     TempFolder folder;
     const auto path = folder.write("lamp.bmp", MakeBmp(7, 5, layout.bits, layout.topDown, Pattern));
     const BmpReadResult read = ReadBmpCorner(path.string(), 4, 3);
-    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_TRUE(read.ok) << read.error();
     EXPECT_EQ(read.corner.width, 4);
     EXPECT_EQ(read.corner.height, 3);
     ASSERT_EQ(read.corner.pixels.size(), 12U);
@@ -70,7 +70,7 @@ TEST_P(BmpLayoutTest, BytesInMemoryReadAsTheirFile) {
     for (const int side : {3, 25}) {
         const BmpReadResult file = ReadBmpCorner(path.string(), side, side);
         const BmpReadResult memory = ReadBmpCorner(kept, side, side);
-        ASSERT_TRUE(memory.ok) << memory.error;
+        ASSERT_TRUE(memory.ok) << memory.error();
         EXPECT_EQ(memory.corner.width, file.corner.width);
         EXPECT_EQ(memory.corner.height, file.corner.height);
         EXPECT_EQ(memory.corner.pixels, file.corner.pixels);
@@ -87,7 +87,7 @@ TEST(BmpFileTest, ReadsPaletteColours) {
                                          [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 2); },
                                          {0xC0C0C0U, 0x102030U}));
     const BmpReadResult read = ReadBmpCorner(path.string(), 3, 2);
-    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_TRUE(read.ok) << read.error();
     EXPECT_EQ(At(read.corner, 0, 0), 0xC0C0C0U);
     EXPECT_EQ(At(read.corner, 1, 0), 0x102030U);
     EXPECT_EQ(At(read.corner, 1, 1), 0xC0C0C0U);
@@ -107,7 +107,7 @@ TEST(BmpFileTest, AHugePictureCostsOnlyItsCorner) {
         file.put('\0');
     }
     const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
-    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_TRUE(read.ok) << read.error();
     EXPECT_EQ(read.corner.width, 25);
     EXPECT_EQ(read.corner.height, 25);
     EXPECT_EQ(read.corner.pixels.size(), 625U);
@@ -121,12 +121,12 @@ TEST_P(BmpBadFileTest, SaysWhyAndReadsNothing) {
     const auto path = folder.write("bad.bmp", GetParam().bytes);
     const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
     EXPECT_FALSE(read.ok);
-    EXPECT_FALSE(read.error.empty());
+    EXPECT_FALSE(read.error().empty());
     EXPECT_TRUE(read.corner.pixels.empty());
     const std::vector<unsigned char> kept(GetParam().bytes.begin(), GetParam().bytes.end());
     const BmpReadResult memory = ReadBmpCorner(kept, 25, 25);
     EXPECT_FALSE(memory.ok);
-    EXPECT_FALSE(memory.error.empty());
+    EXPECT_FALSE(memory.error().empty());
     EXPECT_TRUE(memory.corner.pixels.empty());
 }
 
@@ -161,7 +161,7 @@ TEST(BmpFileTest, SaysWhatIsWrongWithAMalformedFile) {
     TempFolder folder;
     for (const NamedBmp& file : MalformedBmps()) {
         const BmpReadResult read = ReadBmpCorner(folder.write("bad.bmp", file.bytes).string(), 25, 25);
-        EXPECT_EQ(read.error, reasons.at(file.name)) << file.name;
+        EXPECT_EQ(read.error(), reasons.at(file.name)) << file.name;
     }
 }
 
@@ -187,7 +187,7 @@ TEST_P(BmpBitFieldsTest, ReadsTheColoursTheMasksDescribe) {
         folder.write("lamp.bmp", BitFieldsBmp(3, 2, row.bits, row.masks,
                                               [&row](int /*x*/, int /*y*/) { return row.raw; }));
     const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
-    ASSERT_TRUE(read.ok) << read.error;
+    ASSERT_TRUE(read.ok) << read.error();
     ASSERT_EQ(read.corner.pixels.size(), 6U);
     EXPECT_EQ(At(read.corner, 2, 1), row.colour);
 }
@@ -208,7 +208,7 @@ TEST(BmpFileTest, AMissingFileIsNoPicture) {
     TempFolder folder;
     const BmpReadResult read = ReadBmpCorner((folder.path() / "red.bmp").string(), 25, 25);
     EXPECT_FALSE(read.ok);
-    EXPECT_FALSE(read.error.empty());
+    EXPECT_FALSE(read.error().empty());
 }
 
 // Something other than a file under a lamp file's name, made in folder; gives its path.
@@ -228,7 +228,7 @@ TEST_P(BmpNotAFileTest, IsRefusedWithoutWaiting) {
     TempFolder folder;
     const BmpReadResult read = ReadBmpCorner(GetParam().make(folder), 25, 25);
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.error, "not a regular file");
+    EXPECT_EQ(read.error(), "not a regular file");
     EXPECT_TRUE(read.corner.pixels.empty());
 }
 
@@ -280,7 +280,7 @@ TEST(BmpFileTest, ANamedPipeIsRefusedWithoutWaiting) {
     const BmpReadResult read = ReadBmpCorner(name, 25, 25);
     ::CloseHandle(server);
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.error, "not a regular file");
+    EXPECT_EQ(read.error(), "not a regular file");
 }
 #endif
 

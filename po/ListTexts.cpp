@@ -154,9 +154,8 @@ const std::map<std::string_view, std::string_view>& Notes() {
              "screen the window system draws on, named by DISPLAY) is set."},
             {"cannot open a window: no display \"{1}\" could be reached",
              "Printed in a terminal after the program's name when it cannot open its window. {1}: the "
-             "display's "
-             "name, such as :0."},
-            {"cannot open a window: no display \"{1}\" or \"{2}\" could be reached",
+             "display's name, such as :0."},
+            {R"(cannot open a window: no display "{1}" or "{2}" could be reached)",
              "As the line above, when neither of two displays could be reached. {1}, {2}: their names."},
             {"cannot open a window: the display \"{1}\" did not answer within {2} seconds",
              "Printed in a terminal after the program's name when a display takes the connection but does "

@@ -21,7 +21,8 @@ const sent = (file) => {
   return /\.(woff2|png)$/.test(file) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length;
 };
 const renderer = ['face.js', ...fs.readdirSync(path.join(site, 'face')).map((file) => path.join('face', file))];
-const code = ['tavolin.js', 'tavolin.wasm', ...renderer].reduce((sum, file) => sum + sent(file), 0);
+const code = ['tavolin.js', 'tavolin.wasm', 'language.js', ...renderer]
+  .filter((file) => fs.existsSync(path.join(site, file))).reduce((sum, file) => sum + sent(file), 0);
 const everything = fs.readdirSync(site, { recursive: true })
   .filter((file) => fs.statSync(path.join(site, file)).isFile());
 const firstVisit = everything.reduce((sum, file) => sum + sent(file), 0);

@@ -43,6 +43,8 @@ std::string_view ContextOf(ToolkitPart part) {
         return "scroll bar";
     case ToolkitPart::Keys:
         return "keys";
+    case ToolkitPart::ScreenReader:
+        return "screen reader";
     }
     return {};
 }

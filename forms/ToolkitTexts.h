@@ -8,21 +8,22 @@
 
 // The texts that a toolkit's own parts show in the program's windows, where the face lets the
 // toolkit draw a child window's frame itself (Qt on Linux): the control menu and caption buttons
-// of a child, the frame's caption while a child is maximized in it, a scroll bar's menu and the
-// names of keys beside menu items. Each is written in the toolkit's own English, which the English
+// of a child, the frame's caption while a child is maximized in it, a scroll bar's menu, the
+// names of keys beside menu items and the names of kinds of controls that the toolkit gives a
+// screen reader. Each is written in the toolkit's own English, which the English
 // program shows unchanged, and translated from the catalogues like the designs' texts; placeholders
 // are {1}, {2}, ... as in every message. A window system that draws these parts itself (Windows)
 // speaks its user's language already and needs none of them.
 
 // The part of the window a text belongs to; each is a context of the catalogue.
-enum class ToolkitPart { ChildWindow, ScrollBar, Keys };
+enum class ToolkitPart { ChildWindow, ScrollBar, Keys, ScreenReader };
 
 struct ToolkitText {
     ToolkitPart part;
     std::string_view english;
 };
 
-inline constexpr std::array<ToolkitText, 28> ToolkitTexts{{
+inline constexpr std::array<ToolkitText, 47> ToolkitTexts{{
     // A child window's control menu.
     {ToolkitPart::ChildWindow, "&Restore"},
     {ToolkitPart::ChildWindow, "&Move"},
@@ -56,9 +57,30 @@ inline constexpr std::array<ToolkitText, 28> ToolkitTexts{{
     {ToolkitPart::ScrollBar, "Scroll right"},
     // The key a menu item's shortcut is written with ("Ctrl+W").
     {ToolkitPart::Keys, "Ctrl"},
+    // The kinds of the program's objects, as a screen reader may name them: the program, its windows,
+    // menus, controls and message box.
+    {ToolkitPart::ScreenReader, "application"},
+    {ToolkitPart::ScreenReader, "frame"},
+    {ToolkitPart::ScreenReader, "dialog"},
+    {ToolkitPart::ScreenReader, "alert message"},
+    {ToolkitPart::ScreenReader, "filler"},
+    {ToolkitPart::ScreenReader, "panel"},
+    {ToolkitPart::ScreenReader, "layered pane"},
+    {ToolkitPart::ScreenReader, "menu bar"},
+    {ToolkitPart::ScreenReader, "popup menu"},
+    {ToolkitPart::ScreenReader, "menu item"},
+    {ToolkitPart::ScreenReader, "separator"},
+    {ToolkitPart::ScreenReader, "push button"},
+    {ToolkitPart::ScreenReader, "check box"},
+    {ToolkitPart::ScreenReader, "label"},
+    {ToolkitPart::ScreenReader, "graphic"},
+    {ToolkitPart::ScreenReader, "link"},
+    {ToolkitPart::ScreenReader, "scroll bar"},
+    {ToolkitPart::ScreenReader, "tool tip"},
+    {ToolkitPart::ScreenReader, "notification"},
 }};
 
-// The catalogue's context for a part: "child window", "scroll bar", "keys".
+// The catalogue's context for a part: "child window", "scroll bar", "keys", "screen reader".
 std::string_view ContextOf(ToolkitPart part);
 
 // The text in the current language, or nothing when the part shows no such text, and the toolkit

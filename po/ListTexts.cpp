@@ -240,6 +240,9 @@ const std::map<std::string_view, std::string_view>& ContextNotes() {
         {"scroll bar",
          "The menu of a child window's scroll bar, opened with a right click on it (Linux). Say them as "
          "your language's desktop does."},
+        {"screen reader",
+         "What a screen reader on Linux may call a kind of object of the program (a button, a label, a "
+         "menu item): the names your language's desktop gives them."},
         {"keys", "The name of a key in a menu item's shortcut, such as Ctrl+W: as keyboards in your language "
                  "label it."},
     };

@@ -149,10 +149,13 @@ void ToolkitTextsTest::whatQtAsksFor_data() {
         {"QMdiSubWindow", "- [%1]", "- [%1]"},
         {"QShortcut", "Ctrl", "Strg"},
         {"QScrollBar", "Page left", "Eine Seite nach links"},
+        {"QSpiAccessibleBridge", "push button", "Knopf"},
+        {"QSpiAccessibleBridge", "menu item", "Menüeintrag"},
         // Not a text of the parts above: Qt keeps its own.
         {"QShortcut", "Shift", "Shift"},
         {"QMessageBox", "Close", "Close"},
         {"QScrollBar", "Minimize", "Minimize"},
+        {"QSpiAccessibleBridge", "tree", "tree"},
     };
     for (const auto& [context, english, german] : rows) {
         const QString name = QString::fromUtf8(context) + QLatin1Char(' ') + QString::fromUtf8(english);

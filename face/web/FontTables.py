@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Writes the page's fonts' measures as a C++ table (PageFontTables.inc) for the tool that lays out
-the page's first screen at build time (prerender/): each WOFF2 face's family, weight and style, its
+the page's first screen at build time (prerender/): each WOFF2 face's file, family, weight and style, its
 units to the em, the ascent, descent and line gap a browser takes its line height from, the advance
 of each character it has and the kerning of each pair of characters, all in font units.
 Usage: FontTables.py OUT_FILE WOFF2_FILE..."""
@@ -71,7 +71,8 @@ def main():
         family = font["name"].getDebugName(1)
         style = font["OS/2"].fsSelection
         hhea = font["hhea"]
-        faces.append(f'{{"{family}", {str(bool(style & 0x20)).lower()}, {str(bool(style & 0x1)).lower()}, '
+        faces.append(f'{{"{pathlib.Path(name).name}", "{family}", {str(bool(style & 0x20)).lower()}, '
+                     f'{str(bool(style & 0x1)).lower()}, '
                      f'{font["head"].unitsPerEm}, {hhea.ascent}, {-hhea.descent}, {hhea.lineGap}, '
                      f'Advances{number}, Kerning{number}}}')
     lines.append("const std::array<FontTable, %d> PageFontTables{{%s}};" % (len(faces), ",\n".join(faces)))

@@ -183,6 +183,10 @@ std::string_view PageFontFamily(std::string_view designFace) {
     return Family(designFace).cssFamily;
 }
 
+std::string_view PageFontFile(std::string_view designFace, int flags) {
+    return Face(designFace, flags).file;
+}
+
 PixelSize MeasureFromTables(std::string_view designFace, double pixels, int flags, std::string_view text,
                             int wrapWidth) {
     const FontTable& face = Face(designFace, flags);

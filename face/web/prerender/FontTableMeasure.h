@@ -27,6 +27,7 @@ struct FontKerning {
 };
 
 struct FontTable {
+    std::string_view file; // its name in the page's fonts/ folder
     std::string_view family;
     bool bold;
     bool italic;
@@ -40,6 +41,9 @@ struct FontTable {
 
 // The family the page draws a design's font face in, as its style names it (site/face/look.js).
 std::string_view PageFontFamily(std::string_view designFace);
+
+// The file of the face the page draws a design's font in.
+std::string_view PageFontFile(std::string_view designFace, int flags);
 
 // As tavolin_page_measure and tavolin_page_advances answer (face/web/Page.h). A face the page does
 // not ship, or a character its font lacks, ends the program with a message: the build cannot know

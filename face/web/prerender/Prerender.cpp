@@ -5,8 +5,9 @@
 // measured from the shipped fonts' tables (FontTableMeasure.h). The program, once started, makes the
 // same elements in their place.
 // Usage: tavolin_prerender INDEX_TEMPLATE LANGUAGE_TEMPLATE SITE_FOLDER
-// It writes SITE_FOLDER/index.html, with the menu items and windows where the template's
-// <!--first-screen-menu--> and <!--first-screen-windows--> stand, first-screen.css, and language.js
+// It writes SITE_FOLDER/index.html, with the preloads of the fonts its texts are drawn in, the menu
+// items and the windows where the template's <!--first-screen-fonts-->, <!--first-screen-menu--> and
+// <!--first-screen-windows--> stand, first-screen.css, and language.js
 // from its template with the catalogues' codes where @TAVOLIN_CATALOGUES@ stands.
 #include <algorithm>
 #include <cstdint>
@@ -228,7 +229,22 @@ void Run(int argc, char** argv) {
         }
     }
     const FirstScreenMarkup markup = MarkUp(screens);
-    std::string index = Replaced(Read(argv[1]), "<!--first-screen-menu-->", markup.menu);
+    // The faces the first screen's texts are drawn in arrive first, found before anything else.
+    std::string fonts;
+    for (const FirstScreen& screen : screens) {
+        for (const FirstScreenWindow& window : screen.windows) {
+            for (const FirstScreenControl& control : window.controls) {
+                const std::string link = R"(<link rel="preload" href="fonts/)" +
+                                         std::string(PageFontFile(control.font.face, control.font.flags)) +
+                                         R"(" as="font" type="font/woff2" crossorigin>)" + "\n";
+                if (fonts.find(link) == std::string::npos) {
+                    fonts += link;
+                }
+            }
+        }
+    }
+    std::string index = Replaced(Read(argv[1]), "<!--first-screen-fonts-->\n", fonts);
+    index = Replaced(index, "<!--first-screen-menu-->", markup.menu);
     index = Replaced(index, "<!--first-screen-windows-->", markup.windows);
     Write(site + "/index.html", index);
     Write(site + "/first-screen.css",

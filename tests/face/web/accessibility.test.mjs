@@ -3,26 +3,12 @@
 // from the first moment; every target is at least 24 by 24 pixels; on a narrow screen or at 400 % zoom
 // every control can still be reached; touch works.
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import { createRequire } from 'node:module';
-import path from 'node:path';
 import { describe, test } from 'node:test';
-import { child, menu, openBoard, openPage } from './harness.mjs';
+import { axeViolations, child, menu, openBoard, openPage } from './harness.mjs';
 
-const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-
-// Served from the page's own folder, as its policy lets only its own scripts run.
-async function violations(page, session) {
-  if (!(await page.evaluate(() => 'axe' in window))) {
-    fs.copyFileSync(axeSource, path.join(session.folder, 'axe.min.js'));
-    await page.addScriptTag({ url: 'axe.min.js' });
-  }
-  return page.evaluate(async () => {
-    const result = await window.axe.run(document, {
-      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] }
-    });
-    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  });
+// axe-core's findings on the page as it stands.
+function violations(page, session) {
+  return axeViolations(page, session.folder);
 }
 
 const languages = [

@@ -4,7 +4,7 @@
 // in every language, and what the learner does with it before then is done once the program is there.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { child, copySite, launchBrowser, menu, serve } from './harness.mjs';
+import { axeViolations, child, copySite, launchBrowser, menu, serve } from './harness.mjs';
 
 // A page whose WebAssembly is held back until release() is called: until then only the build's
 // first screen and the renderer are there.
@@ -129,6 +129,14 @@ describe('first screen', () => {
       assert.deepEqual(await screen(held.page), built, language);
       assert.ok(builtPicture.equals(await held.page.screenshot()), `${language}: the screen changed`);
       assert.deepEqual(held.errors, []);
+      await held.context.close();
+    }
+  });
+
+  test('axe finds nothing in the first screen before the program has started, in English and German', async () => {
+    for (const language of ['en-US', 'de-DE']) {
+      const held = await heldPage(browser, server, { languages: [language] });
+      assert.deepEqual(await axeViolations(held.page, site), [], language);
       await held.context.close();
     }
   });

@@ -3,6 +3,7 @@
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
@@ -157,4 +158,21 @@ export function solidBmp(width, height, rgb) {
     }
   }
   return bytes;
+}
+
+const axeSource = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// What axe-core finds against WCAG 2 A and AA on the page as it stands, served from the page's own
+// folder, as its policy lets only its own scripts run.
+export async function axeViolations(page, folder) {
+  if (!(await page.evaluate(() => 'axe' in window))) {
+    fs.copyFileSync(axeSource, path.join(folder, 'axe.min.js'));
+    await page.addScriptTag({ url: 'axe.min.js' });
+  }
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document, {
+      runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] }
+    });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
+  });
 }

@@ -112,6 +112,13 @@ const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
   const pixels = () => Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
   // After one click (switch 5 on) and after two (off again).
   const states = [];
+  // The renderer's calls of each of those two flips, kept to be replayed without the program.
+  const renderer = Module.face.changes;
+  const calls = [];
+  Module.face.changes = (window, changes, texts) => {
+    calls.push([window, changes.slice(), texts]);
+    renderer(window, changes, texts);
+  };
   for (let i = 0; i < 2; ++i) {
     button.click();
     await nextFrame();
@@ -124,6 +131,7 @@ const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
       html: document.getElementById('frmlights').outerHTML
     });
   }
+  Module.face.changes = renderer;
   let next = 0;
   let announcing = 0;
   // The plain page's switches are copies of the program's, beside it, so that a click reaches as
@@ -177,16 +185,39 @@ const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
   const left = document.getElementById('frmlights').outerHTML;
   const same = left === states[1].html && status.textContent === states[1].sentence &&
     pixels().every((value, i) => value === states[1].pixels[i]);
-  return { program, plain, plainSix, same };
+  // Where a flip's time goes: a click that does nothing, the renderer's work replayed from
+  // JavaScript, and the program's call with a renderer that does nothing; each with its click.
+  const idle = copy();
+  const replay = copy();
+  replay.addEventListener('click', () => {
+    const [window, changes, texts] = calls[next];
+    next ^= 1;
+    renderer(window, changes, texts);
+  });
+  button.after(idle, replay);
+  const parts = { click: [], renderer: [], programAlone: [] };
+  for (let r = 0; r < Math.min(repeats, 9); ++r) {
+    parts.click.push(time(idle));
+    parts.renderer.push(time(replay));
+    Module.face.changes = () => {};
+    parts.programAlone.push(time(button));
+    Module.face.changes = renderer;
+  }
+  idle.remove();
+  replay.remove();
+  return { program, plain, plainSix, same, parts };
 }, { rounds: 2000, repeats: runs });
 await board.close();
 if (!flip.same) throw new Error('the plain page did not leave the board as the program does');
 const flipRatios = flip.program.map((value, i) => value / flip.plain[i]);
 console.log(`one flip: ${median(flip.program).toFixed(1)} µs, plain JavaScript ${median(flip.plain).toFixed(1)} µs: ` +
   `${(median(flip.program) / median(flip.plain)).toFixed(2)} (goal <= 1.5, and under 2 ms; medians of ${runs} ` +
-  `rounds of 2000, the first round ${flip.program[0].toFixed(1)} µs)`);
+  `rounds of 2000; the first round ${flip.program[0].toFixed(1)} µs, plain ${flip.plain[0].toFixed(1)} µs)`);
 console.log(`  middle half: ${spread(flip.program)} µs, plain ${spread(flip.plain)} µs; each round ÷ the plain ` +
   `one after it: median ${median(flipRatios).toFixed(2)}, middle half ${spread(flipRatios, 2)}`);
+console.log(`  of it: a click alone ${median(flip.parts.click).toFixed(1)} µs, the renderer's work replayed ` +
+  `${median(flip.parts.renderer).toFixed(1)} µs, the program's call with a renderer doing nothing ` +
+  `${median(flip.parts.programAlone).toFixed(1)} µs (each with its click; medians of ${flip.parts.click.length})`);
 console.log(`  beside the plain page of the builds before (six texts and the picture): ` +
   `${median(flip.plainSix).toFixed(1)} µs: ${(median(flip.program) / median(flip.plainSix)).toFixed(2)}`);
 fs.rmSync(site, { recursive: true, force: true });

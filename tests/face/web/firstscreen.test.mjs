@@ -6,9 +6,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { axeViolations, child, copySite, launchBrowser, menu, serve } from './harness.mjs';
 
-// A page whose WebAssembly is held back until release() is called: until then only the build's
-// first screen and the renderer are there.
-async function heldPage(browser, server, { languages, locale = 'en-US' } = {}) {
+// A page whose WebAssembly is held back until start() is called: until then only the build's
+// first screen and the renderer are there, or the first screen alone when the renderer is held too.
+async function heldPage(browser, server, { languages, locale = 'en-US', holdRenderer = false } = {}) {
   const context = await browser.newContext({ locale, viewport: { width: 1280, height: 1024 } });
   if (languages) {
     await context.addInitScript((list) => {
@@ -17,7 +17,7 @@ async function heldPage(browser, server, { languages, locale = 'en-US' } = {}) {
   }
   let release;
   const held = new Promise((resolve) => { release = resolve; });
-  await context.route('**/tavolin.wasm', async (route) => {
+  await context.route(holdRenderer ? /\/(tavolin\.wasm|face\.js)$/ : /\/tavolin\.wasm$/, async (route) => {
     await held;
     await route.continue();
   });
@@ -25,15 +25,20 @@ async function heldPage(browser, server, { languages, locale = 'en-US' } = {}) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(server.url);
-  // The renderer has run: it adopted the first screen's menu.
-  await page.waitForFunction(() => window.Module && window.Module.face);
+  await page.goto(server.url, { waitUntil: holdRenderer ? 'commit' : 'load' });
+  if (holdRenderer) {
+    await page.locator('[data-first-screen][role="menuitem"]').first().waitFor();
+  } else {
+    // The renderer has run: it adopted the first screen's menu.
+    await page.waitForFunction(() => window.Module && window.Module.face);
+  }
   await page.evaluate(() => document.fonts.ready);
   return {
     page, context, errors,
     async start() {
       release();
-      await page.locator('#frmWelcome').waitFor({ state: 'attached' });
+      // The program's own menu items, which have their designed names.
+      await page.locator('#menubar [role="menuitem"][id]').first().waitFor({ state: 'attached' });
       // The program's start and one frame after it.
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
     }
@@ -158,13 +163,14 @@ describe('first screen', () => {
     await held.context.close();
   });
 
-  test('a menu command chosen before the program has started is carried out once it has', async () => {
+  test('a menu command chosen before the program, or its renderer, has arrived is carried out once it has', async () => {
     const rows = [
       { keys: ['F10', 'ArrowRight', 'Enter'], opens: 'Help 1 -- General Information' },
-      { click: 'Start', opens: 'Binary Number System' }
+      { click: 'Start', opens: 'Binary Number System' },
+      { click: 'About', holdRenderer: true, opens: 'About Tavolin' }
     ];
     for (const row of rows) {
-      const held = await heldPage(browser, server);
+      const held = await heldPage(browser, server, { holdRenderer: row.holdRenderer });
       if (row.click) await menu(held.page, row.click).click();
       for (const key of row.keys || []) await held.page.keyboard.press(key);
       assert.deepEqual(await held.page.locator('#client > section').evaluateAll((sections) =>

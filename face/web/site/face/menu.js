@@ -40,6 +40,11 @@ export function menuItem(index, name, caption) {
 
 menuItems = firstScreen(page.menubar());
 menuItems.forEach((item, index) => item.addEventListener('click', () => activated(index)));
+// What was chosen in it before this renderer had arrived (language.js kept it).
+for (const item of window.firstScreenChosen ? window.firstScreenChosen() : []) {
+  const index = menuItems.indexOf(item);
+  if (index >= 0) whenStarted(() => Module._tavolin_menu_activated(index));
+}
 // The program's start gives its first window the focus; the learner's, in the menu, goes back there.
 whenStarted(() => {
   if (carried && carried.focused && menuItems[carried.at]) menuItems[carried.at].focus();

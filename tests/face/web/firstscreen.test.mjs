@@ -3,6 +3,7 @@
 // the same to the pixel before the program has started and after its own elements took its place,
 // in every language, and what the learner does with it before then is done once the program is there.
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import { axeViolations, child, copySite, launchBrowser, menu, serve } from './harness.mjs';
 
@@ -87,6 +88,7 @@ describe('first screen', () => {
   after(async () => {
     await browser.close();
     await server.close();
+    fs.rmSync(site, { recursive: true, force: true });
   });
 
   // The browser's preferred languages, and the page's language the program chooses for them.

@@ -9,8 +9,8 @@
 // The texts that a toolkit's own parts show in the program's windows, where the face lets the
 // toolkit draw a child window's frame itself (Qt on Linux): the control menu and caption buttons
 // of a child, the frame's caption while a child is maximized in it, a scroll bar's menu, the
-// names of keys beside menu items and the names of kinds of controls that the toolkit gives a
-// screen reader. Each is written in the toolkit's own English, which the English
+// names of keys beside menu items, and the kinds of controls and their actions that the toolkit
+// names to a screen reader. Each is written in the toolkit's own English, which the English
 // program shows unchanged, and translated from the catalogues like the designs' texts; placeholders
 // are {1}, {2}, ... as in every message. A window system that draws these parts itself (Windows)
 // speaks its user's language already and needs none of them.
@@ -23,7 +23,7 @@ struct ToolkitText {
     std::string_view english;
 };
 
-inline constexpr std::array<ToolkitText, 47> ToolkitTexts{{
+inline constexpr std::array<ToolkitText, 55> ToolkitTexts{{
     // A child window's control menu.
     {ToolkitPart::ChildWindow, "&Restore"},
     {ToolkitPart::ChildWindow, "&Move"},
@@ -78,6 +78,15 @@ inline constexpr std::array<ToolkitText, 47> ToolkitTexts{{
     {ToolkitPart::ScreenReader, "scroll bar"},
     {ToolkitPart::ScreenReader, "tool tip"},
     {ToolkitPart::ScreenReader, "notification"},
+    // The actions a screen reader may offer on a button or menu item, and what each does.
+    {ToolkitPart::ScreenReader, "Press"},
+    {ToolkitPart::ScreenReader, "Triggers the action"},
+    {ToolkitPart::ScreenReader, "Toggle"},
+    {ToolkitPart::ScreenReader, "Toggles the state"},
+    {ToolkitPart::ScreenReader, "SetFocus"},
+    {ToolkitPart::ScreenReader, "Sets the focus"},
+    {ToolkitPart::ScreenReader, "ShowMenu"},
+    {ToolkitPart::ScreenReader, "Shows the menu"},
 }};
 
 // The catalogue's context for a part: "child window", "scroll bar", "keys", "screen reader".

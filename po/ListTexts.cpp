@@ -219,6 +219,10 @@ const std::map<std::string_view, std::string_view>& ToolkitNotes() {
         {"Scroll left", "Scrolls left by one step."},
         {"Scroll right", "Scrolls right by one step."},
         {"Ctrl", "The Control key."},
+        {"Press", "The name of the action that presses a button or chooses a menu item."},
+        {"Toggle", "The name of the action that turns a switch's button on or off."},
+        {"SetFocus", "The name of the action that moves the keyboard's focus to a control."},
+        {"ShowMenu", "The name of the action that opens a menu."},
     };
     return notes;
 }
@@ -242,7 +246,8 @@ const std::map<std::string_view, std::string_view>& ContextNotes() {
          "your language's desktop does."},
         {"screen reader",
          "What a screen reader on Linux may call a kind of object of the program (a button, a label, a "
-         "menu item): the names your language's desktop gives them."},
+         "menu item), or an action on it and what that action does: the words your language's desktop "
+         "uses."},
         {"keys", "The name of a key in a menu item's shortcut, such as Ctrl+W: as keyboards in your language "
                  "label it."},
     };

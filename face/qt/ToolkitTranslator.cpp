@@ -15,11 +15,12 @@
 namespace {
 
 // The Qt classes whose texts belong to each part.
-constexpr std::array<std::pair<std::string_view, ToolkitPart>, 4> Contexts{{
+constexpr std::array<std::pair<std::string_view, ToolkitPart>, 5> Contexts{{
     {"QMdiSubWindow", ToolkitPart::ChildWindow},
     {"QScrollBar", ToolkitPart::ScrollBar},
     {"QShortcut", ToolkitPart::Keys},
     {"QSpiAccessibleBridge", ToolkitPart::ScreenReader},
+    {"QAccessibleActionInterface", ToolkitPart::ScreenReader},
 }};
 
 // Qt writes a placeholder %1, the catalogues {1}: each into the other, for %1 to %9.

@@ -151,6 +151,8 @@ void ToolkitTextsTest::whatQtAsksFor_data() {
         {"QScrollBar", "Page left", "Eine Seite nach links"},
         {"QSpiAccessibleBridge", "push button", "Knopf"},
         {"QSpiAccessibleBridge", "menu item", "Menüeintrag"},
+        {"QAccessibleActionInterface", "Toggle", "Umschalten"},
+        {"QAccessibleActionInterface", "Triggers the action", "Löst die Aktion aus"},
         // Not a text of the parts above: Qt keeps its own.
         {"QShortcut", "Shift", "Shift"},
         {"QMessageBox", "Close", "Close"},

@@ -59,7 +59,7 @@ struct CommandLine {
 
 // Reads --help and --version before any window system is reached, so both work without a display.
 // The arguments are taken as the bytes they are: what cannot be shown is shown escaped.
-CommandLine readCommandLine(int argc, char* argv[]) {
+CommandLine ReadArguments(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
     const CommandLineRequest request = ReadCommandLine(arguments, {QtValuedOptions, QtFlags});
     const QByteArray program(AppInfo::ProgramName.data(),
@@ -88,7 +88,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     // The learner's language, before anything is said or shown.
     SetLanguage(UserLanguage());
-    const CommandLine commandLine = readCommandLine(argc, argv);
+    const CommandLine commandLine = ReadArguments(argc, argv);
     switch (commandLine.start) {
     case Start::Done:
         return 0;
@@ -101,25 +101,25 @@ int main(int argc, char* argv[]) {
     }
 
     const auto app = OpenWindowSystem(argc, argv, commandLine.window);
-    const QString title = toQString(AppInfo::Title());
+    const QString title = ToQString(AppInfo::Title());
     QApplication::setApplicationName(title);
     QApplication::setApplicationVersion(QString::fromStdString(AppInfo::VersionText()));
     QApplication::setDesktopFileName(QString::fromUtf8(MakerInfo::AppId));
-    installProgramIcon();
-    installFontSubstitutes();
-    installMenuHighlight();
-    installToolkitTexts();
+    InstallProgramIcon();
+    InstallFontSubstitutes();
+    InstallMenuHighlight();
+    InstallToolkitTexts();
     QuitOnTerminate quitOnTerminate;
 
     SystemServices system;
-    QtMessageBox messages(title, toQString(MessageBoxButtonText()));
+    QtMessageBox messages(title, ToQString(MessageBoxButtonText()));
     DesktopShell desktopShell;
-    Services services{system.registry(), system.launcher(), system.files(), messages,
-                      system.shell() != nullptr ? *system.shell() : desktopShell};
+    Services services{system.SystemRegistry(), system.Launcher(), system.Files(), messages,
+                      system.SystemShell() != nullptr ? *system.SystemShell() : desktopShell};
 
     Module1 board;
     FrameWindow frame(board, services);
-    completeProgramIcon(frame);
+    CompleteProgramIcon(frame);
     frame.showMaximized();
     return QApplication::exec();
 }

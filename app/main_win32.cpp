@@ -26,7 +26,8 @@ int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR /*comma
 
     SystemServices system;
     Win32MessageBox messages{std::string(AppInfo::Title())};
-    const Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
+    const Services services{system.SystemRegistry(), system.Launcher(), system.Files(), messages,
+                            *system.SystemShell()};
     Module1 board;
     // What cannot be read of a lamp picture is told to the debugger, which shows the ANSI code page.
     LampSource lamps(ProgramFolder(),

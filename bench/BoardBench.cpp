@@ -23,19 +23,19 @@
 namespace {
 
 // The plain way to show a lamp file: load all of it into an image.
-QPixmap bareLoad(const QString& path) {
+QPixmap BareLoad(const QString& path) {
     QImage image;
     image.load(path, "BMP");
     return QPixmap::fromImage(std::move(image));
 }
 
-LampSource& lamps() {
-    static LampSource pictures(LampPictures::applicationFolder(), {});
+LampSource& Lamps() {
+    static LampSource pictures(LampPictures::ApplicationFolder(), {});
     return pictures;
 }
 
 // What the frame does with a board window's commands: the switches and Clear go to the module.
-FormBuilder::Activate boardCommands(Module1& module) {
+FormBuilder::Activate BoardCommands(Module1& module) {
     return [&module](const Command& command) {
         if (command.kind == Command::Kind::ToggleSwitch) {
             module.ToggleSwitch(command.switchNumber);
@@ -45,19 +45,19 @@ FormBuilder::Activate boardCommands(Module1& module) {
     };
 }
 
-void BM_BareLampLoad(benchmark::State& state) {
+void BareLampLoad(benchmark::State& state) {
     // A toggle reads red.bmp and black.bmp in turn.
-    const QString paths[] = {QString::fromStdString(lamps().PathOf(true)),
-                             QString::fromStdString(lamps().PathOf(false))};
+    const QString paths[] = {QString::fromStdString(Lamps().PathOf(true)),
+                             QString::fromStdString(Lamps().PathOf(false))};
     int i = 0;
     while (state.KeepRunning()) {
-        benchmark::DoNotOptimize(bareLoad(paths[i ^= 1]));
+        benchmark::DoNotOptimize(BareLoad(paths[i ^= 1]));
     }
 }
 
-void BM_Toggle(benchmark::State& state) {
+void ToggleOneSwitch(benchmark::State& state) {
     Module1 module;
-    BoardWindow board(module, lamps(), boardCommands(module));
+    BoardWindow board(module, Lamps(), BoardCommands(module));
     board.show();
     auto* button = board.findChild<QPushButton*>(QStringLiteral("Command5"));
     while (state.KeepRunning()) {
@@ -65,18 +65,18 @@ void BM_Toggle(benchmark::State& state) {
     }
 }
 
-void BM_32BareDarkLoads(benchmark::State& state) {
-    const QString path = QString::fromStdString(lamps().PathOf(false));
+void ThirtyTwoBareDarkLoads(benchmark::State& state) {
+    const QString path = QString::fromStdString(Lamps().PathOf(false));
     while (state.KeepRunning()) {
         for (int n = 0; n < SwitchCount; ++n) {
-            benchmark::DoNotOptimize(bareLoad(path));
+            benchmark::DoNotOptimize(BareLoad(path));
         }
     }
 }
 
-void BM_Clear(benchmark::State& state) {
+void ClearTheBoard(benchmark::State& state) {
     Module1 module;
-    BoardWindow board(module, lamps(), boardCommands(module));
+    BoardWindow board(module, Lamps(), BoardCommands(module));
     board.show();
     auto* clear = board.findChild<QPushButton*>(QStringLiteral("Command33"));
     while (state.KeepRunning()) {
@@ -84,10 +84,10 @@ void BM_Clear(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BareLampLoad);
-BENCHMARK(BM_Toggle);
-BENCHMARK(BM_32BareDarkLoads);
-BENCHMARK(BM_Clear);
+BENCHMARK(BareLampLoad);
+BENCHMARK(ToggleOneSwitch);
+BENCHMARK(ThirtyTwoBareDarkLoads);
+BENCHMARK(ClearTheBoard);
 
 // Keeps each benchmark's time per iteration for the ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -110,7 +110,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    installFontSubstitutes();
+    InstallFontSubstitutes();
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
         }
     };
     std::printf("\nRatios (goal: toggle <= 1.5, Clear <= 1.3)\n");
-    ratio("BM_Toggle", "BM_BareLampLoad");
-    ratio("BM_Clear", "BM_32BareDarkLoads");
+    ratio("ToggleOneSwitch", "BareLampLoad");
+    ratio("ClearTheBoard", "ThirtyTwoBareDarkLoads");
     return 0;
 }

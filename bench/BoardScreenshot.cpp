@@ -35,11 +35,11 @@ int main(int argc, char* argv[]) {
     if (argc == 4) {
         SetLanguage(argv[3]);
     }
-    installFontSubstitutes();
+    InstallFontSubstitutes();
     SystemServices system;
-    QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle), toQString(MessageBoxButtonText()));
+    QtMessageBox messages(QString::fromUtf8(MakerInfo::ApplicationTitle), ToQString(MessageBoxButtonText()));
     DesktopShell desktopShell;
-    Services services{system.registry(), system.launcher(), system.files(), messages, desktopShell};
+    Services services{system.SystemRegistry(), system.Launcher(), system.Files(), messages, desktopShell};
 
     Module1 board;
     FrameWindow frame(board, services);
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     frame.resize(zoom == Zoom::Normal ? QSize(720, 620) : QSize(790, 580) * zoom / Zoom::Normal);
     frame.show();
     frame.findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
-    while (frame.zoom().Percent() < zoom && frame.zoom() != frame.zoom().In()) {
+    while (frame.CurrentZoom().Percent() < zoom && frame.CurrentZoom() != frame.CurrentZoom().In()) {
         frame.findChild<QAction*>(QStringLiteral("zoomIn"))->trigger();
     }
     // Below switch 32, so that every readout shows a number.

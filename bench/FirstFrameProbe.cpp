@@ -23,19 +23,19 @@
 
 namespace {
 
-long long nowNs() {
+long long NowNs() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-double cpuMs() {
+double CpuMs() {
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
-long peakKib() {
+long PeakKib() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
@@ -73,9 +73,9 @@ protected:
         QCoreApplication::sendEvent(watched, event);
         const char* launch = std::getenv("TAVOLIN_LAUNCH_NS");
         const long long start = launch != nullptr ? std::atoll(launch) : 0;
-        m_frameMs = static_cast<double>(nowNs() - start) / 1e6;
-        m_peakKib = peakKib();
-        m_cpuMs = cpuMs();
+        m_frameMs = static_cast<double>(NowNs() - start) / 1e6;
+        m_peakKib = PeakKib();
+        m_cpuMs = CpuMs();
         // Under callgrind: the instructions to the first frame, in a profile of their own.
         CALLGRIND_DUMP_STATS_AT("first frame");
         m_report.start(0);
@@ -90,10 +90,10 @@ private:
     QTimer m_report;
 };
 
-void installProbe() {
+void InstallProbe() {
     QCoreApplication::instance()->installEventFilter(new FirstFrame(QCoreApplication::instance()));
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(installProbe)
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)

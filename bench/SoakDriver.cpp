@@ -27,7 +27,7 @@
 
 namespace {
 
-long statusKib(const char* field) {
+long StatusKib(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) {
         return -1;
@@ -44,12 +44,12 @@ long statusKib(const char* field) {
     return -1;
 }
 
-int envNumber(const char* name, int fallback) {
+int EnvNumber(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : fallback;
 }
 
-QMainWindow* frame() {
+QMainWindow* Frame() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == QLatin1String("MDIForm")) {
             return qobject_cast<QMainWindow*>(widget);
@@ -63,9 +63,9 @@ using Step = std::function<bool()>;
 
 // The menu item of that name in the frame's menu bar, owned by `owner` (the frame
 // or a child), once the child window `gone` (if any) has closed.
-Step menu(const char* item, const char* owner, const char* gone = nullptr) {
+Step Menu(const char* item, const char* owner, const char* gone = nullptr) {
     return [item, owner, gone] {
-        QMainWindow* window = frame();
+        QMainWindow* window = Frame();
         if (window == nullptr || !window->isVisible() ||
             (gone != nullptr && window->findChild<QWidget*>(QLatin1String(gone)) != nullptr)) {
             return false;
@@ -85,9 +85,9 @@ Step menu(const char* item, const char* owner, const char* gone = nullptr) {
 }
 
 // The button of that name in the open child window `child`.
-Step button(const char* child, QString name) {
+Step Button(const char* child, QString name) {
     return [child, name = std::move(name)] {
-        QMainWindow* window = frame();
+        QMainWindow* window = Frame();
         QWidget* content = window != nullptr ? window->findChild<QWidget*>(QLatin1String(child)) : nullptr;
         auto* target = content != nullptr ? content->findChild<QPushButton*>(name) : nullptr;
         if (target == nullptr || !target->isVisible()) {
@@ -98,19 +98,19 @@ Step button(const char* child, QString name) {
     };
 }
 
-std::vector<Step> planOf(const QByteArray& name) {
+std::vector<Step> PlanOf(const QByteArray& name) {
     std::vector<Step> plan;
     if (name != "help") {
-        plan.push_back(menu("mnuStart", "MDIForm"));
+        plan.push_back(Menu("mnuStart", "MDIForm"));
         for (int n = 1; n <= 5; ++n) {
-            plan.push_back(button("frmlights", QStringLiteral("Command%1").arg(n)));
+            plan.push_back(Button("frmlights", QStringLiteral("Command%1").arg(n)));
         }
-        plan.push_back(button("frmlights", QStringLiteral("Command33")));
-        plan.push_back(menu("mnuAbout", "MDIForm"));
-        plan.push_back(button("frmAbout", QStringLiteral("cmdOK")));
+        plan.push_back(Button("frmlights", QStringLiteral("Command33")));
+        plan.push_back(Menu("mnuAbout", "MDIForm"));
+        plan.push_back(Button("frmAbout", QStringLiteral("cmdOK")));
     }
-    plan.push_back(menu("mnuHelp", "MDIForm", "frmAbout"));
-    plan.push_back(menu("mnuExit", "frmHelp1"));
+    plan.push_back(Menu("mnuHelp", "MDIForm", "frmAbout"));
+    plan.push_back(Menu("mnuExit", "frmHelp1"));
     return plan;
 }
 
@@ -118,21 +118,21 @@ class Soak : public QObject {
 public:
     explicit Soak(QObject* parent)
         : QObject(parent)
-        , m_plan(planOf(qgetenv("TAVOLIN_SOAK_PLAN")))
-        , m_cycles(envNumber("TAVOLIN_SOAK_CYCLES", 1000))
-        , m_every(envNumber("TAVOLIN_SOAK_EVERY", 100)) {
+        , m_plan(PlanOf(qgetenv("TAVOLIN_SOAK_PLAN")))
+        , m_cycles(EnvNumber("TAVOLIN_SOAK_CYCLES", 1000))
+        , m_every(EnvNumber("TAVOLIN_SOAK_EVERY", 100)) {
         // One step a turn of the event loop, so that every queued call, deletion
         // and repaint of the last step is done before the next.
-        connect(&m_tick, &QTimer::timeout, this, &Soak::next);
+        connect(&m_tick, &QTimer::timeout, this, &Soak::Next);
         m_tick.start(0);
     }
 
 private:
-    void next() {
+    void Next() {
         if (m_step == 0 && m_cycle % m_every == 0 && m_reported != m_cycle) {
             m_reported = m_cycle;
             const struct mallinfo2 heap = mallinfo2();
-            std::printf("soak cycle %d rss-kib %ld heap-kib %zu\n", m_cycle, statusKib("VmRSS:"),
+            std::printf("soak cycle %d rss-kib %ld heap-kib %zu\n", m_cycle, StatusKib("VmRSS:"),
                         heap.uordblks / 1024);
             std::fflush(stdout);
         }
@@ -142,7 +142,7 @@ private:
                 // Nothing is freed: a heap profiler's "leaked" is then all that was in use at the end.
                 std::_Exit(0);
             }
-            if (!menu("mnuExit", "MDIForm")()) {
+            if (!Menu("mnuExit", "MDIForm")()) {
                 std::fputs("soak: menu Exit is not in the menu bar\n", stderr);
                 QCoreApplication::exit(1);
             }
@@ -151,10 +151,10 @@ private:
         if (!m_plan.at(m_step)()) {
             if (++m_waits > 1000) {
                 std::fprintf(stderr, "soak: step %zu of cycle %d found nothing to click\n", m_step, m_cycle);
-                for (QWidget* w : frame()->findChildren<QWidget*>())
+                for (QWidget* w : Frame()->findChildren<QWidget*>())
                     if (w->objectName().startsWith("frm"))
                         std::fprintf(stderr, "  open %s\n", qPrintable(w->objectName()));
-                for (QAction* a : frame()->menuBar()->actions())
+                for (QAction* a : Frame()->menuBar()->actions())
                     std::fprintf(stderr, "  bar %s\n", qPrintable(a->objectName()));
                 QCoreApplication::exit(1);
             }
@@ -177,10 +177,10 @@ private:
     QTimer m_tick;
 };
 
-void startSoak() {
+void StartSoak() {
     new Soak(QCoreApplication::instance());
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(startSoak)
+Q_COREAPP_STARTUP_FUNCTION(StartSoak)

@@ -16,11 +16,11 @@
 
 namespace {
 
-QString textOf(const std::string& text) {
+QString TextOf(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont fontOf(const Font& font) {
+QFont FontOf(const Font& font) {
     QFont result(QString::fromLatin1(font.face.data(), static_cast<qsizetype>(font.face.size())));
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
@@ -29,7 +29,7 @@ QFont fontOf(const Font& font) {
 }
 
 // 15 twips to the pixel at 96 dots per inch, as Xvfb gives.
-QRect pixelsOf(const TwipsRect& twips) {
+QRect PixelsOf(const TwipsRect& twips) {
     constexpr int TwipsPerPixel = 15;
     return {twips.left / TwipsPerPixel, twips.top / TwipsPerPixel, twips.width / TwipsPerPixel,
             twips.height / TwipsPerPixel};
@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow frame;
     for (const MenuItem& item : FrameDesign().menu) {
-        frame.menuBar()->addAction(textOf(item.caption));
+        frame.menuBar()->addAction(TextOf(item.caption));
     }
     auto* area = new QMdiArea;
     frame.setCentralWidget(area);
@@ -53,17 +53,17 @@ int main(int argc, char* argv[]) {
     palette.setColor(QPalette::Window, QColor(design.background.rgb.red, design.background.rgb.green,
                                               design.background.rgb.blue));
     welcome->setPalette(palette);
-    welcome->setFont(fontOf(design.font));
+    welcome->setFont(FontOf(design.font));
     for (const Control& control : design.controls) {
-        auto* label = new QLabel(textOf(control.text), welcome);
+        auto* label = new QLabel(TextOf(control.text), welcome);
         if (control.font) {
-            label->setFont(fontOf(*control.font));
+            label->setFont(FontOf(*control.font));
         }
         label->setWordWrap(true);
-        label->setGeometry(pixelsOf(control.rect));
+        label->setGeometry(PixelsOf(control.rect));
     }
     QMdiSubWindow* child = area->addSubWindow(welcome, Qt::FramelessWindowHint);
-    child->setWindowTitle(textOf(design.caption));
+    child->setWindowTitle(TextOf(design.caption));
     child->showMaximized();
     frame.showMaximized();
     return QApplication::exec();

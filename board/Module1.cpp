@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t LimitValue = 2147483648U; // 2^31: switch 32 is on
 
-std::string inBase(std::uint32_t value, std::uint32_t base) {
+std::string InBase(std::uint32_t value, std::uint32_t base) {
     static constexpr char Digits[] = "0123456789ABCDEF";
     std::string text;
     do {
@@ -108,7 +108,7 @@ void Module1::ShowHexValue() {
     if (m_state.BoardTotal >= LimitValue) {
         v.SetReadoutText(Readout::Hexadecimal, HexLimitMessage);
     } else {
-        v.SetReadoutText(Readout::Hexadecimal, inBase(m_state.BoardTotal, 16));
+        v.SetReadoutText(Readout::Hexadecimal, InBase(m_state.BoardTotal, 16));
     }
 }
 
@@ -117,6 +117,6 @@ void Module1::ShowOctalValue() {
     if (m_state.BoardTotal >= LimitValue) {
         v.SetReadoutText(Readout::Octal, OctalLimitMessage);
     } else {
-        v.SetReadoutText(Readout::Octal, inBase(m_state.BoardTotal, 8));
+        v.SetReadoutText(Readout::Octal, InBase(m_state.BoardTotal, 8));
     }
 }

@@ -18,8 +18,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 // The shell would run a program or open a local file for most other texts.
 bool IsWebAddress(std::string_view text) {
-    constexpr std::array<std::string_view, 2> schemes = {"http://", "https://"};
-    return std::any_of(schemes.begin(), schemes.end(), [text](std::string_view scheme) {
+    constexpr std::array<std::string_view, 2> Schemes = {"http://", "https://"};
+    return std::any_of(Schemes.begin(), Schemes.end(), [text](std::string_view scheme) {
         return StartsWithNoCase(text, scheme) && text.size() > scheme.size();
     });
 }

@@ -133,11 +133,11 @@ public:
         : m_bytes(bytes)
         , m_size(static_cast<std::int64_t>(bytes.size())) {}
 
-    [[nodiscard]] const FileProblem& error() const { return m_file ? m_file->Error() : NoError; }
-    [[nodiscard]] bool open() const { return !m_file || m_file->IsOpen(); }
-    [[nodiscard]] std::int64_t size() const { return m_size; }
+    [[nodiscard]] const FileProblem& Error() const { return m_file ? m_file->Error() : NoError; }
+    [[nodiscard]] bool Open() const { return !m_file || m_file->IsOpen(); }
+    [[nodiscard]] std::int64_t Size() const { return m_size; }
 
-    bool read(std::int64_t offset, std::size_t count, unsigned char* out) {
+    bool Read(std::int64_t offset, std::size_t count, unsigned char* out) {
         if (offset < 0 || offset + static_cast<std::int64_t>(count) > m_size) {
             return false;
         }
@@ -159,10 +159,10 @@ private:
 };
 
 BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
-    const std::int64_t fileSize = file.size();
+    const std::int64_t fileSize = file.Size();
 
     std::array<unsigned char, 14 + 124> header{};
-    if (!file.read(0, 14 + 4, header.data()) || header[0] != 'B' || header[1] != 'M') {
+    if (!file.Read(0, 14 + 4, header.data()) || header[0] != 'B' || header[1] != 'M') {
         return Fail(FileProblems::NotBmp);
     }
     const std::uint32_t pixelOffset = U32(&header[10]);
@@ -170,7 +170,7 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
     if (infoSize != 12 && (infoSize < 40 || infoSize > 124)) {
         return Fail(FileProblems::UnknownHeader, {std::to_string(infoSize)});
     }
-    if (!file.read(18, infoSize - 4, &header[18])) {
+    if (!file.Read(18, infoSize - 4, &header[18])) {
         return Fail(FileProblems::HeaderCut);
     }
     const unsigned char* info = &header[14];
@@ -191,7 +191,7 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
         if (infoSize >= 52) {
             std::copy_n(info + 40, 12, masks.begin());
         } else {
-            if (!file.read(14 + std::int64_t{infoSize}, 12, masks.data())) {
+            if (!file.Read(14 + std::int64_t{infoSize}, 12, masks.data())) {
                 return Fail(FileProblems::MasksCut);
             }
         }
@@ -220,7 +220,7 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
             count = static_cast<std::uint32_t>(room);
         }
         std::vector<unsigned char> entries(count * entrySize);
-        if (!file.read(14 + std::int64_t{infoSize}, entries.size(), entries.data())) {
+        if (!file.Read(14 + std::int64_t{infoSize}, entries.size(), entries.data())) {
             return Fail(FileProblems::TableCut);
         }
         for (std::size_t i = 0; i < count; ++i) {
@@ -245,7 +245,7 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
     std::vector<unsigned char> row(static_cast<std::size_t>(rowBytes));
     for (int y = 0; y < corner.height; ++y) {
         const std::int64_t stored = topDown ? y : height - 1 - y;
-        if (!file.read(pixelOffset + stored * stride, row.size(), row.data())) {
+        if (!file.Read(pixelOffset + stored * stride, row.size(), row.data())) {
             return Fail(FileProblems::PixelsUnread);
         }
         for (int x = 0; x < corner.width; ++x) {
@@ -290,8 +290,8 @@ BmpReadResult ReadCorner(Source& file, int maxWidth, int maxHeight) {
 
 BmpReadResult ReadBmpCorner(const std::string& path, int maxWidth, int maxHeight) {
     Source file(path);
-    if (!file.open()) {
-        return Fail(file.error());
+    if (!file.Open()) {
+        return Fail(file.Error());
     }
     return ReadCorner(file, maxWidth, maxHeight);
 }

@@ -23,7 +23,7 @@ struct BmpReadResult {
     FileProblem problem; // why not, for one line of diagnostics
     BmpCorner corner;
 
-    [[nodiscard]] std::string error() const { return problem.English(); }
+    [[nodiscard]] std::string Error() const { return problem.English(); }
 };
 
 // Reads at most maxWidth x maxHeight pixels from the top-left corner of the

@@ -20,11 +20,11 @@ public:
     SystemServices(SystemServices&&) = delete;
     SystemServices& operator=(SystemServices&&) = delete;
 
-    [[nodiscard]] Registry& registry() const { return *m_registry; }
-    [[nodiscard]] ProgramLauncher& launcher() const { return *m_launcher; }
-    [[nodiscard]] FileTester& files() const { return *m_files; }
+    [[nodiscard]] Registry& SystemRegistry() const { return *m_registry; }
+    [[nodiscard]] ProgramLauncher& Launcher() const { return *m_launcher; }
+    [[nodiscard]] FileTester& Files() const { return *m_files; }
     // Null where the system's shell is reached through the window layer instead.
-    [[nodiscard]] Shell* shell() const { return m_shell.get(); }
+    [[nodiscard]] Shell* SystemShell() const { return m_shell.get(); }
 
 private:
     std::unique_ptr<Registry> m_registry;

@@ -26,7 +26,7 @@ mkdir "$work/linux" "$work/windows" "$work/web"
 python3 - "$root" "$work" <<'PY'
 import json, os, re, sys
 root, work = sys.argv[1], sys.argv[2]
-ours = re.compile(re.escape(root) + r"/(board|forms|face|info|program|platform|app|tests|bench)/[^ ]+\.(cpp|h)$")
+ours = re.compile(re.escape(root) + r"/(board|forms|face|info|program|platform|app|tests|bench|po)/[^ ]+\.(cpp|h)$")
 
 def own(database):
     with open(os.path.join(root, database, "compile_commands.json")) as f:
@@ -50,7 +50,7 @@ done < <(x86_64-w64-mingw32-g++-posix -xc++ -E -v /dev/null 2>&1 \
     | sed -n '/^#include <...> search starts here:/,/^End of search list./p' | grep '/c++' | sed 's/^ *//')
 
 # shellcheck disable=SC2016 # the $ is a regular expression character, not an expansion
-headers="^$(printf '%s' "$root" | sed 's/[.[\*^$()+?{|]/\\&/g')/(board|forms|face|info|program|platform|app|tests|bench)/"
+headers="^$(printf '%s' "$root" | sed 's/[.[\*^$()+?{|]/\\&/g')/(board|forms|face|info|program|platform|app|tests|bench|po)/"
 status=0
 checked=0
 # The page has one thread and no thread-safe statics to want: a static built at first use is sound.

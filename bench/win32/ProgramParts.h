@@ -18,7 +18,8 @@
 struct ProgramParts {
     SystemServices system;
     Win32MessageBox messages{std::string(AppInfo::Title())};
-    Services services{system.registry(), system.launcher(), system.files(), messages, *system.shell()};
+    Services services{system.SystemRegistry(), system.Launcher(), system.Files(), messages,
+                      *system.SystemShell()};
     Module1 board;
     LampSource lamps{ProgramFolder(), [](const std::string&) {}};
     AccessibleAnnotations accessibility{SystemComLibrary()};

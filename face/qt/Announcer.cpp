@@ -13,13 +13,13 @@ public:
 
     [[nodiscard]] QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
-            return static_cast<Announcer*>(widget())->text();
+            return static_cast<Announcer*>(widget())->Text();
         }
         return QAccessibleWidget::text(t);
     }
 };
 
-QAccessibleInterface* announcerAccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* AnnouncerAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("Announcer") && object != nullptr && object->isWidgetType()) {
         return new AnnouncerAccessible(static_cast<Announcer*>(object));
     }
@@ -31,19 +31,19 @@ QAccessibleInterface* announcerAccessibleFactory(const QString& className, QObje
 Announcer::Announcer(QWidget* parent)
     : QWidget(parent) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(announcerAccessibleFactory);
+        QAccessible::installFactory(AnnouncerAccessibleFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
     hide();
 }
 
-void Announcer::announce(const QString& text) {
+void Announcer::Announce(const QString& text) {
     m_text = text;
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     // Shown as far as a screen reader knows: it speaks a notification when it shows.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    emit announced(text);
+    emit Announced(text);
 }

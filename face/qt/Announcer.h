@@ -14,12 +14,12 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
 
-    void announce(const QString& text);
+    void Announce(const QString& text);
     // What it said last.
-    [[nodiscard]] QString text() const { return m_text; }
+    [[nodiscard]] QString Text() const { return m_text; }
 
 signals:
-    void announced(const QString& text);
+    void Announced(const QString& text);
 
 private:
     QString m_text;

@@ -25,15 +25,15 @@ BoardWindow::BoardWindow(Module1& module, LampSource& lamps, const FormBuilder::
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         const Command& command = design.controls[i].command;
         if (command.kind == Command::Kind::ToggleSwitch) {
-            auto* button = m_form.get<QPushButton>(i);
+            auto* button = m_form.Get<QPushButton>(i);
             m_switchOf.insert(button, command.switchNumber);
             m_switchButton.at(static_cast<std::size_t>(command.switchNumber)) = button;
         }
         if (command.kind == Command::Kind::ToggleSwitch || command.kind == Command::Kind::ClearBoard) {
-            m_form.get<QPushButton>(i)->installEventFilter(this);
+            m_form.Get<QPushButton>(i)->installEventFilter(this);
         }
     }
-    measureLamps();
+    MeasureLamps();
     // The window's load.
     m_module.SetView(&m_presenter);
     m_module.ResetBoard();
@@ -45,42 +45,42 @@ BoardWindow::~BoardWindow() {
 }
 
 void BoardWindow::ShowText(std::size_t control, std::string_view text, std::string_view accessibleName) {
-    auto* widget = m_form.get<QWidget>(control);
+    auto* widget = m_form.Get<QWidget>(control);
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        button->setText(toQString(text));
+        button->setText(ToQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(toQString(text));
+        label->setText(ToQString(text));
     }
-    widget->setAccessibleName(toQString(accessibleName));
+    widget->setAccessibleName(ToQString(accessibleName));
 }
 
 void BoardWindow::ShowPicture(std::size_t control, const BmpCorner& picture,
                               std::string_view accessibleName) {
-    auto* box = m_form.get<QLabel>(control);
-    box->setPixmap(LampPictures::zoomed(LampPictures::pixmapOf(picture), m_zoom));
-    box->setAccessibleName(toQString(accessibleName));
+    auto* box = m_form.Get<QLabel>(control);
+    box->setPixmap(LampPictures::Zoomed(LampPictures::PixmapOf(picture), m_zoom));
+    box->setAccessibleName(ToQString(accessibleName));
 }
 
 void BoardWindow::Announce(std::string_view text) {
-    m_announcer->announce(toQString(text));
+    m_announcer->Announce(ToQString(text));
 }
 
-void BoardWindow::measureLamps() {
+void BoardWindow::MeasureLamps() {
     m_presenter.MeasureLamps([this](std::size_t control) {
-        const QSize size = m_form.get<QLabel>(control)->contentsRect().size();
+        const QSize size = m_form.Get<QLabel>(control)->contentsRect().size();
         return BoardPresenter::Area{m_zoom.Unscale(size.width()), m_zoom.Unscale(size.height())};
     });
 }
 
 // The window is placed by the time it shows.
 void BoardWindow::showEvent(QShowEvent* event) {
-    measureLamps();
+    MeasureLamps();
     QWidget::showEvent(event);
 }
 
-void BoardWindow::followZoom(Zoom zoom) {
+void BoardWindow::FollowZoom(Zoom zoom) {
     m_zoom = zoom;
-    measureLamps();
+    MeasureLamps();
     m_presenter.ShowLamps();
 }
 

@@ -36,7 +36,7 @@ public:
     BoardWindow& operator=(BoardWindow&&) = delete;
 
     // Reads every lamp's file again for its box at the zoom.
-    void followZoom(Zoom zoom) override;
+    void FollowZoom(Zoom zoom) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,7 +47,7 @@ private:
     void ShowPicture(std::size_t control, const BmpCorner& picture, std::string_view accessibleName) override;
     void Announce(std::string_view text) override;
     // Tells the presenter how much room each lamp's box has, as placed now.
-    void measureLamps();
+    void MeasureLamps();
 
     Module1& m_module;
     FormBuilder m_form;

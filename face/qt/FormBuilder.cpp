@@ -19,7 +19,7 @@
 
 namespace {
 
-Qt::Alignment alignmentOf(Alignment alignment) {
+Qt::Alignment AlignmentOf(Alignment alignment) {
     switch (alignment) {
     case Alignment::Centre:
         return Qt::AlignHCenter | Qt::AlignTop;
@@ -31,7 +31,7 @@ Qt::Alignment alignmentOf(Alignment alignment) {
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-void setColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
     if (!colour.isValid()) {
         return;
     }
@@ -52,7 +52,7 @@ public:
     WindowLayout layout;
 };
 
-PlacedLayout* placedLayoutOf(const QWidget& window) {
+PlacedLayout* PlacedLayoutOf(const QWidget& window) {
     for (QObject* child : window.children()) {
         if (auto* placed = dynamic_cast<PlacedLayout*>(child)) {
             return placed;
@@ -92,8 +92,8 @@ private:
 
 } // namespace
 
-QFont FormBuilder::fontOf(const Font& font, Zoom zoom) {
-    QFont qfont(toQString(font.face));
+QFont FormBuilder::FontOf(const Font& font, Zoom zoom) {
+    QFont qfont(ToQString(font.face));
     qfont.setPointSizeF(font.points * zoom.Percent() / Zoom::Normal);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
@@ -101,12 +101,12 @@ QFont FormBuilder::fontOf(const Font& font, Zoom zoom) {
     return qfont;
 }
 
-QPixmap FormBuilder::builtInPicture(Picture picture) {
+QPixmap FormBuilder::BuiltInPicture(Picture picture) {
     switch (picture) {
     case Picture::DarkLamp:
-        return LampPictures::builtIn(false);
+        return LampPictures::BuiltIn(false);
     case Picture::LitLamp:
-        return LampPictures::builtIn(true);
+        return LampPictures::BuiltIn(true);
     case Picture::Logo:
         return QPixmap(QStringLiteral(":/about/logo.bmp"));
     case Picture::None:
@@ -115,7 +115,7 @@ QPixmap FormBuilder::builtInPicture(Picture picture) {
     return {};
 }
 
-QColor FormBuilder::colourOf(const Colour& colour) {
+QColor FormBuilder::ColourOf(const Colour& colour) {
     switch (colour.kind) {
     case Colour::Kind::Fixed:
         return {colour.rgb.red, colour.rgb.green, colour.rgb.blue};
@@ -128,12 +128,12 @@ QColor FormBuilder::colourOf(const Colour& colour) {
     return {};
 }
 
-QList<QAction*> FormBuilder::menuActions(const WindowDesign& design, QObject& parent,
+QList<QAction*> FormBuilder::MenuActions(const WindowDesign& design, QObject& parent,
                                          const Activate& activate) {
     QList<QAction*> actions;
     for (const MenuItem& item : design.menu) {
-        auto* action = new QAction(toQString(item.caption), &parent);
-        action->setObjectName(toQString(item.name));
+        auto* action = new QAction(ToQString(item.caption), &parent);
+        action->setObjectName(ToQString(item.name));
         QObject::connect(action, &QAction::triggered, &parent,
                          [activate, command = item.command] { activate(command); });
         actions << action;
@@ -142,30 +142,30 @@ QList<QAction*> FormBuilder::menuActions(const WindowDesign& design, QObject& pa
 }
 
 FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Activate& activate) {
-    window.setObjectName(toQString(design.name));
-    window.setWindowTitle(toQString(design.caption));
+    window.setObjectName(ToQString(design.name));
+    window.setWindowTitle(ToQString(design.caption));
     const PixelRect placement = PlacementOf(design, {});
     window.resize(placement.width, placement.height);
-    const QColor background = colourOf(design.background);
+    const QColor background = ColourOf(design.background);
     if (background.isValid()) {
-        setColour(window, QPalette::Window, background);
+        SetColour(window, QPalette::Window, background);
         window.setAutoFillBackground(true);
     }
-    setColour(window, QPalette::WindowText, colourOf(design.textColour));
+    SetColour(window, QPalette::WindowText, ColourOf(design.textColour));
 
     m_controls.reserve(design.controls.size());
     for (const Control& control : design.controls) {
-        QWidget* widget = build(control, window, activate);
-        widget->setObjectName(toQString(control.name));
+        QWidget* widget = Build(control, window, activate);
+        widget->setObjectName(ToQString(control.name));
         m_controls.push_back(widget);
         if (!control.toolTip.empty()) {
-            widget->setToolTip(toQString(control.toolTip));
+            widget->setToolTip(ToQString(control.toolTip));
         }
         if (!control.accessibleName.empty()) {
-            widget->setAccessibleName(toQString(control.accessibleName));
+            widget->setAccessibleName(ToQString(control.accessibleName));
         }
         if (!control.accessibleDescription.empty()) {
-            widget->setAccessibleDescription(toQString(control.accessibleDescription));
+            widget->setAccessibleDescription(ToQString(control.accessibleDescription));
         }
     }
     const std::vector<const Control*> tabOrder = design.TabOrder();
@@ -178,27 +178,27 @@ FormBuilder::FormBuilder(const WindowDesign& design, QWidget& window, const Acti
         QWidget::setTabOrder(m_controls.at(design.IndexOf(*tabOrder[i - 1])),
                              m_controls.at(design.IndexOf(*tabOrder[i])));
     }
-    window.addActions(menuActions(design, window, activate));
-    connectDialogKeys(design, window);
+    window.addActions(MenuActions(design, window, activate));
+    ConnectDialogKeys(design, window);
     new PlacedLayout(&window, m_controls);
-    place(design, window, Zoom());
+    Place(design, window, Zoom());
 }
 
-WindowLayout FormBuilder::place(const WindowDesign& design, QWidget& window, Zoom zoom) {
-    PlacedLayout* kept = placedLayoutOf(window);
+WindowLayout FormBuilder::Place(const WindowDesign& design, QWidget& window, Zoom zoom) {
+    PlacedLayout* kept = PlacedLayoutOf(window);
     const std::vector<QWidget*> none;
     const std::vector<QWidget*>& controls = kept != nullptr ? kept->controls : none;
     const auto widgetAt = [&controls](std::size_t i) { return i < controls.size() ? controls[i] : nullptr; };
-    window.setFont(fontOf(design.font, zoom));
+    window.setFont(FontOf(design.font, zoom));
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         if (QWidget* widget = widgetAt(i); widget != nullptr && design.controls[i].font) {
-            widget->setFont(fontOf(*design.controls[i].font, zoom));
+            widget->setFont(FontOf(*design.controls[i].font, zoom));
         }
     }
-    WindowLayout layout = LayOut(design, DisplayScale::Zoomed(zoom), qtMeasure(design));
+    WindowLayout layout = LayOut(design, DisplayScale::Zoomed(zoom), QtMeasure(design));
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
         if (QWidget* widget = widgetAt(i)) {
-            placeControl(design.controls[i], layout.rects[i], *widget, zoom);
+            PlaceControl(design.controls[i], layout.rects[i], *widget, zoom);
         }
     }
     // A window shown smaller scrolls rather than cut its controls off.
@@ -210,12 +210,12 @@ WindowLayout FormBuilder::place(const WindowDesign& design, QWidget& window, Zoo
     return layout;
 }
 
-WindowLayout FormBuilder::placed(const WindowDesign& design, QWidget& window, Zoom zoom) {
-    const PlacedLayout* kept = placedLayoutOf(window);
-    return kept != nullptr && kept->zoom == zoom ? kept->layout : place(design, window, zoom);
+WindowLayout FormBuilder::Placed(const WindowDesign& design, QWidget& window, Zoom zoom) {
+    const PlacedLayout* kept = PlacedLayoutOf(window);
+    return kept != nullptr && kept->zoom == zoom ? kept->layout : Place(design, window, zoom);
 }
 
-void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window) const {
+void FormBuilder::ConnectDialogKeys(const WindowDesign& design, QWidget& window) const {
     const Control* defaultButton = design.DefaultButton();
     const Control* cancelButton = design.CancelButton();
     if (defaultButton == nullptr && cancelButton == nullptr) {
@@ -226,18 +226,18 @@ void FormBuilder::connectDialogKeys(const WindowDesign& design, QWidget& window)
         button->setAutoDefault(true);
     }
     const auto buttonOf = [this, &design](const Control* control) {
-        return control != nullptr ? get<QPushButton>(design.IndexOf(*control)) : nullptr;
+        return control != nullptr ? Get<QPushButton>(design.IndexOf(*control)) : nullptr;
     };
     window.installEventFilter(new DialogKeys(buttonOf(defaultButton), buttonOf(cancelButton), &window));
 }
 
-QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activate& activate) const {
-    const QColor text = colourOf(control.textColour);
-    const QColor background = colourOf(control.background);
+QWidget* FormBuilder::Build(const Control& control, QWidget& window, const Activate& activate) const {
+    const QColor text = ColourOf(control.textColour);
+    const QColor background = ColourOf(control.background);
 
     switch (control.kind) {
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(toQString(control.text), &window);
+        auto* button = new QPushButton(ToQString(control.text), &window);
         button->setAutoDefault(control.isDefault);
         button->setDefault(control.isDefault);
         if (!control.command.IsNone()) {
@@ -248,7 +248,7 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activ
     }
     case ControlKind::Line: {
         auto* line = new QWidget(&window);
-        setColour(*line, QPalette::Window, text);
+        SetColour(*line, QPalette::Window, text);
         line->setAutoFillBackground(true);
         return line;
     }
@@ -259,42 +259,42 @@ QWidget* FormBuilder::build(const Control& control, QWidget& window, const Activ
             picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         }
         if (background.isValid()) {
-            setColour(*picture, QPalette::Window, background);
+            SetColour(*picture, QPalette::Window, background);
             picture->setAutoFillBackground(true);
         }
         return picture;
     }
     case ControlKind::Link: {
         auto* link = new LinkLabel(&window);
-        QObject::connect(link, &LinkLabel::activated, link,
+        QObject::connect(link, &LinkLabel::Activated, link,
                          [activate, command = control.command] { activate(command); });
-        setColour(*link, QPalette::WindowText, text);
-        link->setText(toQString(control.text));
+        SetColour(*link, QPalette::WindowText, text);
+        link->setText(ToQString(control.text));
         link->setFocusPolicy(control.tabIndex >= 0 ? Qt::StrongFocus : Qt::NoFocus);
         return link;
     }
     case ControlKind::Label:
         break;
     }
-    auto* label = new QLabel(toQString(control.text), &window);
+    auto* label = new QLabel(ToQString(control.text), &window);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setAlignment(alignmentOf(control.alignment));
-    setColour(*label, QPalette::WindowText, text);
+    label->setAlignment(AlignmentOf(control.alignment));
+    SetColour(*label, QPalette::WindowText, text);
     if (background.isValid()) {
-        setColour(*label, QPalette::Window, background);
+        SetColour(*label, QPalette::Window, background);
     }
     label->setAutoFillBackground(true);
     return label;
 }
 
-void FormBuilder::placeControl(const Control& control, const PixelRect& rect, QWidget& widget, Zoom zoom) {
+void FormBuilder::PlaceControl(const Control& control, const PixelRect& rect, QWidget& widget, Zoom zoom) {
     widget.setGeometry(rect.left, rect.top, rect.width, rect.height);
     if (control.kind == ControlKind::Picture) {
         auto& picture = static_cast<QLabel&>(widget);
         if (control.sunken) {
             picture.setLineWidth(zoom.Scale(SunkenBorder));
         }
-        picture.setPixmap(LampPictures::zoomed(builtInPicture(control.picture), zoom));
+        picture.setPixmap(LampPictures::Zoomed(BuiltInPicture(control.picture), zoom));
     }
 }

@@ -36,33 +36,33 @@ public:
     FormBuilder(const WindowDesign& design, QWidget& window, const Activate& activate);
 
     // The design's menu as actions of parent, each giving its command to activate.
-    static QList<QAction*> menuActions(const WindowDesign& design, QObject& parent, const Activate& activate);
+    static QList<QAction*> MenuActions(const WindowDesign& design, QObject& parent, const Activate& activate);
 
     // The control built for the design's control at that place among its controls.
-    template <typename Widget> [[nodiscard]] Widget* get(std::size_t control) const {
+    template <typename Widget> [[nodiscard]] Widget* Get(std::size_t control) const {
         return qobject_cast<Widget*>(m_controls.at(control));
     }
 
     // Sets the window's fonts and pictures at that zoom, puts the controls it built for the design
     // where the layout (forms/Layout.h) places them, and gives the window as its minimum the room
     // they scroll over. Returns that layout. The builder does this once at the design's size.
-    static WindowLayout place(const WindowDesign& design, QWidget& window, Zoom zoom);
+    static WindowLayout Place(const WindowDesign& design, QWidget& window, Zoom zoom);
     // The window's layout at that zoom: the one it stands in if it was placed at that zoom last,
     // else placed anew.
-    static WindowLayout placed(const WindowDesign& design, QWidget& window, Zoom zoom);
+    static WindowLayout Placed(const WindowDesign& design, QWidget& window, Zoom zoom);
 
-    static QFont fontOf(const Font& font, Zoom zoom = {});
+    static QFont FontOf(const Font& font, Zoom zoom = {});
     // The colour, or an invalid one for the control's default.
-    static QColor colourOf(const Colour& colour);
+    static QColor ColourOf(const Colour& colour);
     // The picture a picture box shows as its window opens, at the design's size.
-    static QPixmap builtInPicture(Picture picture);
+    static QPixmap BuiltInPicture(Picture picture);
     // A picture box's sunken border, in pixels at the design's size.
     static constexpr int SunkenBorder = 2;
 
 private:
-    QWidget* build(const Control& control, QWidget& window, const Activate& activate) const;
-    static void placeControl(const Control& control, const PixelRect& rect, QWidget& widget, Zoom zoom);
-    void connectDialogKeys(const WindowDesign& design, QWidget& window) const;
+    QWidget* Build(const Control& control, QWidget& window, const Activate& activate) const;
+    static void PlaceControl(const Control& control, const PixelRect& rect, QWidget& widget, Zoom zoom);
+    void ConnectDialogKeys(const WindowDesign& design, QWidget& window) const;
 
     // One for each of the design's controls, in its order.
     std::vector<QWidget*> m_controls;

@@ -24,7 +24,7 @@
 
 namespace {
 
-Qt::WindowFlags flagsOf(WindowStyle style) {
+Qt::WindowFlags FlagsOf(WindowStyle style) {
     switch (style) {
     case WindowStyle::MaximizedNoControlBox:
         return Qt::FramelessWindowHint;
@@ -36,7 +36,7 @@ Qt::WindowFlags flagsOf(WindowStyle style) {
     return {};
 }
 
-std::size_t indexOf(ChildKind kind) {
+std::size_t IndexOf(ChildKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
@@ -46,35 +46,35 @@ FrameWindow::FrameWindow(Module1& module, Services& services, QWidget* parent)
     : QMainWindow(parent)
     , m_module(module)
     , m_services(services)
-    , m_lamps(LampPictures::applicationFolder(),
+    , m_lamps(LampPictures::ApplicationFolder(),
               [](const std::string& line) { qWarning("%s", line.c_str()); })
     , m_area(new QMdiArea(this)) {
     const WindowDesign& design = FrameDesign();
-    setObjectName(toQString(design.name));
-    setWindowTitle(toQString(design.caption));
+    setObjectName(ToQString(design.name));
+    setWindowTitle(ToQString(design.caption));
     const PixelRect placement = PlacementOf(design, {});
     resize(placement.width, placement.height);
 
     m_area->setObjectName(QStringLiteral("MDIClient"));
-    m_area->setBackground(FormBuilder::colourOf(design.background));
+    m_area->setBackground(FormBuilder::ColourOf(design.background));
     // Dialog-like children keep their own size beside a maximized one.
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    fitMinimumToScreen();
+    FitMinimumToScreen();
     setCentralWidget(m_area);
     m_area->viewport()->installEventFilter(this);
-    addKeys();
+    AddKeys();
 
     // The frame outlives what its own menu does: its commands run at once.
     m_frameMenu =
-        FormBuilder::menuActions(design, *this, [this](const Command& command) { runCommand(command); });
+        FormBuilder::MenuActions(design, *this, [this](const Command& command) { RunCommand(command); });
     menuBar()->addActions(m_frameMenu);
 
-    m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &FrameWindow::onActivated);
+    m_activation = connect(m_area, &QMdiArea::subWindowActivated, this, &FrameWindow::OnActivated);
     // A window must not be destroyed inside one of its own events: what closes one
     // runs once the current event is over.
-    connect(this, &FrameWindow::deferCommand, this, &FrameWindow::runCommand, Qt::QueuedConnection);
-    connect(this, &FrameWindow::deferClose, this, &FrameWindow::closeByUser, Qt::QueuedConnection);
-    connect(this, &FrameWindow::deferChrome, this, &FrameWindow::showActiveChrome, Qt::QueuedConnection);
+    connect(this, &FrameWindow::DeferCommand, this, &FrameWindow::RunCommand, Qt::QueuedConnection);
+    connect(this, &FrameWindow::DeferClose, this, &FrameWindow::CloseByUser, Qt::QueuedConnection);
+    connect(this, &FrameWindow::DeferChrome, this, &FrameWindow::ShowActiveChrome, Qt::QueuedConnection);
 
     m_rules.Do(FrameAction::Load);
 }
@@ -85,8 +85,8 @@ FrameWindow::~FrameWindow() {
     disconnect(m_activation);
 }
 
-std::unique_ptr<QWidget> FrameWindow::createContent(ChildKind kind) {
-    const FormBuilder::Activate activate = [this](const Command& command) { activateFromChild(command); };
+std::unique_ptr<QWidget> FrameWindow::CreateContent(ChildKind kind) {
+    const FormBuilder::Activate activate = [this](const Command& command) { ActivateFromChild(command); };
     switch (kind) {
     case ChildKind::Welcome:
         return std::make_unique<WelcomeWindow>(activate);
@@ -100,13 +100,13 @@ std::unique_ptr<QWidget> FrameWindow::createContent(ChildKind kind) {
     return nullptr;
 }
 
-QPointer<QMdiSubWindow>& FrameWindow::handleOf(ChildKind kind) {
-    return m_children.at(indexOf(kind));
+QPointer<QMdiSubWindow>& FrameWindow::HandleOf(ChildKind kind) {
+    return m_children.at(IndexOf(kind));
 }
 
-std::optional<ChildKind> FrameWindow::kindOf(const QMdiSubWindow* sub) const {
+std::optional<ChildKind> FrameWindow::KindOf(const QMdiSubWindow* sub) const {
     for (const ChildKind kind : AllChildKinds) {
-        if (sub != nullptr && m_children.at(indexOf(kind)) == sub) {
+        if (sub != nullptr && m_children.at(IndexOf(kind)) == sub) {
             return kind;
         }
     }
@@ -115,9 +115,9 @@ std::optional<ChildKind> FrameWindow::kindOf(const QMdiSubWindow* sub) const {
 
 void FrameWindow::OpenChild(ChildKind kind) {
     const WindowDesign& design = DesignOf(kind);
-    auto* child = new ScrolledChild(createContent(kind), design, m_zoom);
-    keepRoomFor(*child);
-    QMdiSubWindow* sub = m_area->addSubWindow(child, flagsOf(design.style));
+    auto* child = new ScrolledChild(CreateContent(kind), design, m_zoom);
+    KeepRoomFor(*child);
+    QMdiSubWindow* sub = m_area->addSubWindow(child, FlagsOf(design.style));
     sub->setWindowTitle(child->windowTitle());
     sub->installEventFilter(this);
     // Tab goes round the child's own controls: the frame around them is no stop, or a
@@ -132,7 +132,7 @@ void FrameWindow::OpenChild(ChildKind kind) {
                     m_rules.MinimizedByUser(kind);
                 }
             });
-    handleOf(kind) = sub;
+    HandleOf(kind) = sub;
 
     const PixelRect designed = PlacementOf(design, {});
     const QRect placement(designed.left, designed.top, designed.width, designed.height);
@@ -140,7 +140,7 @@ void FrameWindow::OpenChild(ChildKind kind) {
         sub->move(placement.topLeft());
         // Shown, the sub-window knows its frame's edges and title bar.
         sub->show();
-        sizeDialog(*sub, *child);
+        SizeDialog(*sub, *child);
     } else {
         // Where the window goes when the user restores it.
         sub->setGeometry(placement);
@@ -149,14 +149,14 @@ void FrameWindow::OpenChild(ChildKind kind) {
 }
 
 void FrameWindow::CloseChild(ChildKind kind) {
-    QPointer<QMdiSubWindow>& handle = handleOf(kind);
+    QPointer<QMdiSubWindow>& handle = HandleOf(kind);
     QMdiSubWindow* sub = handle.data();
     handle = nullptr;
     delete sub;
 }
 
 void FrameWindow::ActivateChild(ChildKind kind) {
-    QMdiSubWindow* sub = handleOf(kind).data();
+    QMdiSubWindow* sub = HandleOf(kind).data();
     if (sub == nullptr) {
         return;
     }
@@ -175,7 +175,7 @@ void FrameWindow::ActivateChild(ChildKind kind) {
 void FrameWindow::ShowMenuOf(std::optional<ChildKind> owner) {
     QList<QAction*> wanted = m_frameMenu;
     if (owner) {
-        QMdiSubWindow* sub = handleOf(*owner).data();
+        QMdiSubWindow* sub = HandleOf(*owner).data();
         if (sub != nullptr && sub->widget() != nullptr) {
             wanted = sub->widget()->actions();
         }
@@ -196,16 +196,16 @@ void FrameWindow::EndProgram() {
     QCoreApplication::exit(0);
 }
 
-void FrameWindow::onActivated(QMdiSubWindow* sub) {
-    if (const std::optional<ChildKind> kind = kindOf(sub)) {
+void FrameWindow::OnActivated(QMdiSubWindow* sub) {
+    if (const std::optional<ChildKind> kind = KindOf(sub)) {
         m_rules.ActivatedByUser(*kind);
     }
     // The area's children finish their own activation, and set the frame's
     // caption as they see it, after telling of it.
-    emit deferChrome();
+    emit DeferChrome();
 }
 
-void FrameWindow::showChromeOf(QMdiSubWindow* active) {
+void FrameWindow::ShowChromeOf(QMdiSubWindow* active) {
     QMdiSubWindow* maximizedWithButtons = nullptr;
     for (QMdiSubWindow* sub : m_area->subWindowList()) {
         if (sub->isMaximized() && !sub->windowFlags().testFlag(Qt::FramelessWindowHint)) {
@@ -235,7 +235,7 @@ void FrameWindow::showChromeOf(QMdiSubWindow* active) {
     }
     const std::string& caption = FrameDesign().caption;
     setWindowTitle(
-        toQString(itsOwn ? MaximizedCaption(caption, active->windowTitle().toStdString()) : caption));
+        ToQString(itsOwn ? MaximizedCaption(caption, active->windowTitle().toStdString()) : caption));
 }
 
 // A close through the window system (the close box, its menu, Ctrl+W) goes
@@ -247,23 +247,23 @@ bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
         if (wheel->modifiers().testFlag(Qt::ControlModifier)) {
             const int steps = m_wheel.Add(wheel->angleDelta().y());
             if (steps != 0) {
-                setZoom(m_zoom.Stepped(steps));
+                SetZoom(m_zoom.Stepped(steps));
             }
             wheel->accept();
             return true;
         }
     }
     if (event->type() == QEvent::Close) {
-        const std::optional<ChildKind> kind = kindOf(qobject_cast<QMdiSubWindow*>(watched));
+        const std::optional<ChildKind> kind = KindOf(qobject_cast<QMdiSubWindow*>(watched));
         if (kind) {
             event->ignore();
-            emit deferClose(*kind);
+            emit DeferClose(*kind);
             return true;
         }
     }
     // A Tab that no control of the child took (it has one stop, or none) stays in the
     // child: the frame would pass it to the controls of the child behind.
-    if (event->type() == QEvent::KeyPress && kindOf(qobject_cast<QMdiSubWindow*>(watched))) {
+    if (event->type() == QEvent::KeyPress && KindOf(qobject_cast<QMdiSubWindow*>(watched))) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::NoModifier) {
@@ -280,27 +280,27 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
     m_rules.Do(FrameAction::Exit);
 }
 
-void FrameWindow::activateFromChild(const Command& command) {
+void FrameWindow::ActivateFromChild(const Command& command) {
     if (command.RunsAfterEvent()) {
-        emit deferCommand(command);
+        emit DeferCommand(command);
     } else {
         m_commands.Run(command);
     }
 }
 
-void FrameWindow::runCommand(const Command& command) {
+void FrameWindow::RunCommand(const Command& command) {
     m_commands.Run(command);
 }
 
-void FrameWindow::closeByUser(ChildKind kind) {
+void FrameWindow::CloseByUser(ChildKind kind) {
     m_rules.CloseByUser(kind);
 }
 
-void FrameWindow::showActiveChrome() {
-    showChromeOf(m_area->activeSubWindow());
+void FrameWindow::ShowActiveChrome() {
+    ShowChromeOf(m_area->activeSubWindow());
 }
 
-void FrameWindow::addKeys() {
+void FrameWindow::AddKeys() {
     const auto add = [this](const char* name, const QList<QKeySequence>& keys, auto run) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(name));
@@ -309,9 +309,9 @@ void FrameWindow::addKeys() {
         addAction(action);
     };
     add("zoomIn", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-        [this] { setZoom(m_zoom.In()); });
-    add("zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { setZoom(m_zoom.Out()); });
-    add("zoomNormal", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { setZoom(Zoom()); });
+        [this] { SetZoom(m_zoom.In()); });
+    add("zoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { SetZoom(m_zoom.Out()); });
+    add("zoomNormal", {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoom(Zoom()); });
     // Both keys close a child, as on Windows. The window system's child already closes with its
     // platform's keys: only the others are added, as two owners of a key would leave it to neither.
     QList<QKeySequence> closeKeys;
@@ -322,8 +322,8 @@ void FrameWindow::addKeys() {
         }
     }
     add("closeChild", closeKeys, [this] {
-        if (const std::optional<ChildKind> kind = kindOf(m_area->activeSubWindow())) {
-            emit deferClose(*kind);
+        if (const std::optional<ChildKind> kind = KindOf(m_area->activeSubWindow())) {
+            emit DeferClose(*kind);
         }
     });
     add("nextChild", {QKeySequence(Qt::CTRL | Qt::Key_F6)}, [this] { m_area->activateNextSubWindow(); });
@@ -331,7 +331,7 @@ void FrameWindow::addKeys() {
         [this] { m_area->activatePreviousSubWindow(); });
 }
 
-void FrameWindow::setZoom(Zoom zoom) {
+void FrameWindow::SetZoom(Zoom zoom) {
     if (zoom == m_zoom) {
         return;
     }
@@ -341,23 +341,23 @@ void FrameWindow::setZoom(Zoom zoom) {
         if (child == nullptr) {
             continue;
         }
-        child->setZoom(zoom);
-        keepRoomFor(*child);
-        const std::optional<ChildKind> kind = kindOf(sub);
+        child->SetZoom(zoom);
+        KeepRoomFor(*child);
+        const std::optional<ChildKind> kind = KindOf(sub);
         if (kind && DesignOf(*kind).style == WindowStyle::FixedDialog) {
-            sizeDialog(*sub, *child);
+            SizeDialog(*sub, *child);
         }
     }
 }
 
-void FrameWindow::sizeDialog(QMdiSubWindow& sub, const ScrolledChild& child) {
+void FrameWindow::SizeDialog(QMdiSubWindow& sub, const ScrolledChild& child) {
     const QMargins frame = sub.contentsMargins();
     const PixelSize outer =
         OuterSizeHolding(child.layout(), {frame.left() + frame.right(), frame.top() + frame.bottom()});
     sub.setFixedSize(outer.width, outer.height);
 }
 
-void FrameWindow::fitMinimumToScreen() {
+void FrameWindow::FitMinimumToScreen() {
     const PixelSize room = m_boardRoom ? *m_boardRoom
                                        : LayOut(DesignOf(ChildKind::Board), DisplayScale::Zoomed(Zoom()), {})
                                              .frameMinimum.value_or(PixelSize{});
@@ -371,10 +371,10 @@ void FrameWindow::fitMinimumToScreen() {
     m_area->setMinimumSize(wanted);
 }
 
-void FrameWindow::keepRoomFor(const ScrolledChild& child) {
-    if (child.frameMinimum() && child.frameMinimum() != m_boardRoom) {
-        m_boardRoom = child.frameMinimum();
-        fitMinimumToScreen();
+void FrameWindow::KeepRoomFor(const ScrolledChild& child) {
+    if (child.FrameMinimum() && child.FrameMinimum() != m_boardRoom) {
+        m_boardRoom = child.FrameMinimum();
+        FitMinimumToScreen();
     }
 }
 
@@ -382,14 +382,14 @@ void FrameWindow::keepRoomFor(const ScrolledChild& child) {
 // and the edges may come later still, as the frame moves into them.
 void FrameWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitMinimumToScreen();
+    FitMinimumToScreen();
 }
 
 void FrameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    fitMinimumToScreen();
+    FitMinimumToScreen();
     if (!m_watchingScreen && windowHandle() != nullptr) {
         m_watchingScreen = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { fitMinimumToScreen(); });
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { FitMinimumToScreen(); });
     }
 }

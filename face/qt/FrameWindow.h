@@ -47,15 +47,15 @@ public:
     FrameWindow(FrameWindow&&) = delete;
     FrameWindow& operator=(FrameWindow&&) = delete;
 
-    [[nodiscard]] QMdiArea* area() const { return m_area; }
+    [[nodiscard]] QMdiArea* Area() const { return m_area; }
     // How large the child windows are drawn: Ctrl+Plus, Ctrl+Minus, Ctrl+0 and Ctrl with the wheel.
-    [[nodiscard]] Zoom zoom() const { return m_zoom; }
+    [[nodiscard]] Zoom CurrentZoom() const { return m_zoom; }
 
 signals:
     // Queued to the frame itself: what they ask for runs once the current event is over.
-    void deferCommand(const Command& command);
-    void deferClose(ChildKind kind);
-    void deferChrome();
+    void DeferCommand(const Command& command);
+    void DeferClose(ChildKind kind);
+    void DeferChrome();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,25 +70,25 @@ private:
     void ShowMenuOf(std::optional<ChildKind> owner) override;
     void EndProgram() override;
 
-    std::unique_ptr<QWidget> createContent(ChildKind kind);
-    QPointer<QMdiSubWindow>& handleOf(ChildKind kind);
-    std::optional<ChildKind> kindOf(const QMdiSubWindow* sub) const;
-    void onActivated(QMdiSubWindow* sub);
+    std::unique_ptr<QWidget> CreateContent(ChildKind kind);
+    QPointer<QMdiSubWindow>& HandleOf(ChildKind kind);
+    std::optional<ChildKind> KindOf(const QMdiSubWindow* sub) const;
+    void OnActivated(QMdiSubWindow* sub);
     // The frame's caption and the caption buttons in the menu bar belong to the
     // active child: a maximized child behind another keeps neither.
-    void showChromeOf(QMdiSubWindow* active);
+    void ShowChromeOf(QMdiSubWindow* active);
     // What a child's control or menu item asked for.
-    void activateFromChild(const Command& command);
-    void runCommand(const Command& command);
-    void closeByUser(ChildKind kind);
-    void showActiveChrome();
+    void ActivateFromChild(const Command& command);
+    void RunCommand(const Command& command);
+    void CloseByUser(ChildKind kind);
+    void ShowActiveChrome();
     // The frame's keys beyond its menu: zoom, closing the active child, going to the next one.
-    void addKeys();
-    void setZoom(Zoom zoom);
-    static void sizeDialog(QMdiSubWindow& sub, const ScrolledChild& child);
+    void AddKeys();
+    void SetZoom(Zoom zoom);
+    static void SizeDialog(QMdiSubWindow& sub, const ScrolledChild& child);
     // A restored frame shows a whole board, but never asks for more room than the screen has.
-    void fitMinimumToScreen();
-    void keepRoomFor(const ScrolledChild& child);
+    void FitMinimumToScreen();
+    void KeepRoomFor(const ScrolledChild& child);
 
     Module1& m_module;
     Services& m_services;

@@ -10,14 +10,14 @@
 #include "platform/ProgramFolder.h"
 #include "program/LampSource.h"
 
-std::string LampPictures::applicationFolder() {
+std::string LampPictures::ApplicationFolder() {
     // Qt's own answer turns a name that is no UTF-8 into one that leads nowhere; the system's is used
     // where it has one.
     const std::string folder = ProgramFolder();
     return folder.empty() ? QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() : folder;
 }
 
-QPixmap LampPictures::pixmapOf(const BmpCorner& picture) {
+QPixmap LampPictures::PixmapOf(const BmpCorner& picture) {
     if (picture.width <= 0 || picture.height <= 0) {
         return {};
     }
@@ -30,11 +30,11 @@ QPixmap LampPictures::pixmapOf(const BmpCorner& picture) {
     return QPixmap::fromImage(std::move(image));
 }
 
-QPixmap LampPictures::builtIn(bool lit) {
-    return pixmapOf(LampSource::BuiltIn(lit, 1 << 16, 1 << 16));
+QPixmap LampPictures::BuiltIn(bool lit) {
+    return PixmapOf(LampSource::BuiltIn(lit, 1 << 16, 1 << 16));
 }
 
-QPixmap LampPictures::zoomed(const QPixmap& picture, Zoom zoom) {
+QPixmap LampPictures::Zoomed(const QPixmap& picture, Zoom zoom) {
     if (zoom.IsNormal() || picture.isNull()) {
         return picture;
     }

@@ -13,9 +13,9 @@ struct BmpCorner;
 // for a file that cannot be read, is LampSource's (program/).
 namespace LampPictures {
 // The folder that holds the program, where its lamp files are, as bytes of the file system's names.
-std::string applicationFolder();
-QPixmap pixmapOf(const BmpCorner& picture);
-QPixmap builtIn(bool lit);
+std::string ApplicationFolder();
+QPixmap PixmapOf(const BmpCorner& picture);
+QPixmap BuiltIn(bool lit);
 // The picture at the zoom: whole multiples keep their pixels sharp, other sizes are smoothed.
-QPixmap zoomed(const QPixmap& picture, Zoom zoom);
+QPixmap Zoomed(const QPixmap& picture, Zoom zoom);
 } // namespace LampPictures

@@ -28,19 +28,19 @@ public:
     }
     [[nodiscard]] QStringList actionNames() const override { return {QStringLiteral("click")}; }
     [[nodiscard]] QString localizedActionName(const QString& /*action*/) const override {
-        return toQString(LinkActionName());
+        return ToQString(LinkActionName());
     }
     [[nodiscard]] QString localizedActionDescription(const QString& /*action*/) const override {
-        return toQString(LinkActionDescription());
+        return ToQString(LinkActionDescription());
     }
     void doAction(const QString& action) override {
         if (action == QLatin1String("click")) {
-            static_cast<LinkLabel*>(widget())->activate();
+            static_cast<LinkLabel*>(widget())->Activate();
         }
     }
 };
 
-QAccessibleInterface* linkAccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* LinkAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("LinkLabel") && object != nullptr && object->isWidgetType()) {
         return new LinkAccessible(static_cast<LinkLabel*>(object));
     }
@@ -52,7 +52,7 @@ QAccessibleInterface* linkAccessibleFactory(const QString& className, QObject* o
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(linkAccessibleFactory);
+        QAccessible::installFactory(LinkAccessibleFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
@@ -72,7 +72,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     m_pressed = false;
     QLabel::mouseReleaseEvent(event);
     if (click) {
-        activate();
+        Activate();
     }
 }
 
@@ -82,7 +82,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
-            activate();
+            Activate();
             return;
         }
         break;

@@ -14,10 +14,10 @@ public:
     explicit LinkLabel(QWidget* parent);
 
     // As a click does.
-    void activate() { emit activated(); }
+    void Activate() { emit Activated(); }
 
 signals:
-    void activated();
+    void Activated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

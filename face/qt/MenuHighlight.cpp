@@ -21,26 +21,26 @@ public:
         , m_which(which) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
+        return Icon().pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        return icon().pixmap(size, scale, mode, state);
+        return Icon().pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
+        return Icon().actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
+        return Icon().availableSizes(mode, state);
     }
     // Asked when a menu's action takes the icon: answered without making it.
     bool isNull() override { return m_made && m_icon.isNull(); }
     [[nodiscard]] QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
 
 private:
-    const QIcon& icon() {
+    const QIcon& Icon() {
         if (!m_made) {
             m_icon = m_style.standardIcon(m_which);
             m_made = true;
@@ -109,7 +109,7 @@ private:
 
 // The application takes the style and deletes it at its end.
 // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
-void installMenuHighlight() {
+void InstallMenuHighlight() {
     QApplication::setStyle(new MenuHighlightStyle);
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

@@ -7,4 +7,4 @@
 // The same style keeps the title bar buttons' icons, so that opening and closing
 // a child window again and again leaves nothing behind in Qt's picture cache.
 // Call once, after the application object exists and before any window is built.
-void installMenuHighlight();
+void InstallMenuHighlight();

@@ -16,7 +16,7 @@
 
 namespace {
 
-QIcon iconOf(std::initializer_list<int> sizes) {
+QIcon IconOf(std::initializer_list<int> sizes) {
     QIcon icon;
     for (const int size : sizes) {
         icon.addFile(QStringLiteral(":/icons/tavolin-%1.png").arg(size), QSize(size, size));
@@ -33,7 +33,7 @@ public:
         , m_frame(frame) {
         m_later.setSingleShot(true);
         connect(&m_later, &QTimer::timeout, this, [this] {
-            QApplication::setWindowIcon(iconOf({16, 32, 48, 64, 128, 256}));
+            QApplication::setWindowIcon(IconOf({16, 32, 48, 64, 128, 256}));
             deleteLater();
         });
         m_frame.installEventFilter(this);
@@ -61,7 +61,7 @@ private:
 
 // The frame shows with the small sizes, built in: no picture file is read or decoded before its
 // first frame. All six come once that frame is out.
-void installProgramIcon() {
+void InstallProgramIcon() {
     QIcon icon;
     for (const IconPixels& pixels : BuiltInIcons()) {
         icon.addPixmap(QPixmap::fromImage(BuiltInIconImage(pixels)));
@@ -74,6 +74,6 @@ QImage BuiltInIconImage(const IconPixels& pixels) {
             static_cast<qsizetype>(pixels.size) * 4, QImage::Format_ARGB32};
 }
 
-void completeProgramIcon(QWidget& frame) {
+void CompleteProgramIcon(QWidget& frame) {
     new AfterFirstFrame(frame);
 }

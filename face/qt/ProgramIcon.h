@@ -13,8 +13,8 @@ struct IconPixels;
 // the screen.
 
 // The small sizes. Call once, before the frame is built.
-void installProgramIcon();
+void InstallProgramIcon();
 // Every size, once the frame has been painted the first time. Call once, before it shows.
-void completeProgramIcon(QWidget& frame);
+void CompleteProgramIcon(QWidget& frame);
 // One built-in size as an image over the built-in pixels.
 QImage BuiltInIconImage(const IconPixels& pixels);

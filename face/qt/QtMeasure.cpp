@@ -15,7 +15,7 @@
 namespace {
 
 // What a button draws around its text: its frame, and the mark of a button Enter may press.
-QSize buttonChrome(bool autoDefault, bool isDefault) {
+QSize ButtonChrome(bool autoDefault, bool isDefault) {
     QStyleOptionButton option;
     option.state = QStyle::State_Enabled;
     if (autoDefault) {
@@ -32,19 +32,19 @@ QSize buttonChrome(bool autoDefault, bool isDefault) {
 
 } // namespace
 
-TextMeasure qtMeasure(const WindowDesign& design) {
+TextMeasure QtMeasure(const WindowDesign& design) {
     // In a window with dialog keys every button is one Enter presses while it has the focus.
     const bool dialogKeys = design.DefaultButton() != nullptr || design.CancelButton() != nullptr;
     TextMeasure measure;
     measure.extent = [dialogKeys](const Control& control, const Font& font, const DisplayScale& scale,
                                   std::string_view text, int wrapWidth) {
-        const QFontMetrics metrics(FormBuilder::fontOf(font, scale.zoom));
-        const QString shown = toQString(text);
+        const QFontMetrics metrics(FormBuilder::FontOf(font, scale.zoom));
+        const QString shown = ToQString(text);
         QSize size;
         if (control.kind == ControlKind::PushButton) {
             // A button draws its text on one line.
             size = metrics.size(Qt::TextShowMnemonic, shown) +
-                   buttonChrome(dialogKeys || control.isDefault, control.isDefault);
+                   ButtonChrome(dialogKeys || control.isDefault, control.isDefault);
         } else {
             const bool wrap = wrapWidth > 0 && control.kind == ControlKind::Label;
             const int flags = static_cast<int>(Qt::AlignLeft | Qt::AlignTop) |
@@ -57,8 +57,8 @@ TextMeasure qtMeasure(const WindowDesign& design) {
         return PixelSize{size.width(), size.height()};
     };
     measure.advances = [](const Font& font, const DisplayScale& scale, std::string_view text) {
-        const QFontMetricsF metrics(FormBuilder::fontOf(font, scale.zoom));
-        const QString shown = toQString(text);
+        const QFontMetricsF metrics(FormBuilder::FontOf(font, scale.zoom));
+        const QString shown = ToQString(text);
         std::vector<double> advances;
         for (qsizetype i = 0; i < shown.size(); ++i) {
             const qsizetype length = shown.at(i).isHighSurrogate() && i + 1 < shown.size() ? 2 : 1;
@@ -69,7 +69,7 @@ TextMeasure qtMeasure(const WindowDesign& design) {
     };
     measure.picture = [](const Control& control, const DisplayScale& scale) {
         const QSize picture =
-            LampPictures::zoomed(FormBuilder::builtInPicture(control.picture), scale.zoom).size();
+            LampPictures::Zoomed(FormBuilder::BuiltInPicture(control.picture), scale.zoom).size();
         const int border = control.sunken ? scale.Scale(FormBuilder::SunkenBorder) : 0;
         return PixelSize{picture.width() + (2 * border), picture.height() + (2 * border)};
     };

@@ -8,4 +8,4 @@
 // in the fonts Qt gives the designs' faces, a button's frame in the application's style, and a
 // picture box that takes its picture's size. It needs no widget, so the frame can ask it of a
 // window that is not open.
-TextMeasure qtMeasure(const WindowDesign& design);
+TextMeasure QtMeasure(const WindowDesign& design);

@@ -6,6 +6,6 @@
 #include <string_view>
 
 // The designs' texts are UTF-8.
-inline QString toQString(std::string_view text) {
+inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

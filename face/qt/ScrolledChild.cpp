@@ -11,16 +11,16 @@ ScrolledChild::ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesig
     : QScrollArea(parent)
     , m_design(design)
     , m_zoom(zoom)
-    , m_layout(FormBuilder::placed(design, *content, zoom)) {
+    , m_layout(FormBuilder::Placed(design, *content, zoom)) {
     if (auto* follower = dynamic_cast<ZoomFollower*>(content.get());
         follower != nullptr && !zoom.IsNormal()) {
-        follower->followZoom(zoom);
+        follower->FollowZoom(zoom);
     }
     setObjectName(content->objectName());
     setWindowTitle(content->windowTitle());
     addActions(content->actions());
     setFrameShape(QFrame::NoFrame);
-    followSteps();
+    FollowSteps();
     // Tab goes from control to control; the scrolled area itself is no stop.
     setFocusPolicy(Qt::NoFocus);
     // The content fills the room there is, and keeps its controls' room when there is less.
@@ -32,25 +32,25 @@ ScrolledChild::ScrolledChild(std::unique_ptr<QWidget> content, const WindowDesig
         first->setFocus();
     }
     connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* /*old*/, QWidget* now) { showFocus(now); });
+            [this](QWidget* /*old*/, QWidget* now) { ShowFocus(now); });
 }
 
-void ScrolledChild::setZoom(Zoom zoom) {
+void ScrolledChild::SetZoom(Zoom zoom) {
     if (zoom == m_zoom) {
         return;
     }
     m_zoom = zoom;
-    m_layout = FormBuilder::place(m_design, *widget(), zoom);
-    followSteps();
+    m_layout = FormBuilder::Place(m_design, *widget(), zoom);
+    FollowSteps();
     if (auto* follower = dynamic_cast<ZoomFollower*>(widget())) {
-        follower->followZoom(zoom);
+        follower->FollowZoom(zoom);
     }
     // Fits the content to the room again: a smaller zoom may need no scroll bars any more.
     setWidgetResizable(true);
-    showFocus(QApplication::focusWidget());
+    ShowFocus(QApplication::focusWidget());
 }
 
-void ScrolledChild::showFocus(QWidget* focus) {
+void ScrolledChild::ShowFocus(QWidget* focus) {
     QWidget* content = widget();
     if (focus == nullptr || content == nullptr || !content->isAncestorOf(focus)) {
         return;
@@ -64,7 +64,7 @@ void ScrolledChild::showFocus(QWidget* focus) {
     verticalScrollBar()->setValue(to.y);
 }
 
-void ScrolledChild::followSteps() {
+void ScrolledChild::FollowSteps() {
     horizontalScrollBar()->setSingleStep(m_layout.scrollStep);
     verticalScrollBar()->setSingleStep(m_layout.scrollStep);
 }

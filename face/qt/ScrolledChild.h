@@ -15,7 +15,7 @@
 class ZoomFollower {
 public:
     virtual ~ZoomFollower() = default;
-    virtual void followZoom(Zoom zoom) = 0;
+    virtual void FollowZoom(Zoom zoom) = 0;
 
 protected:
     ZoomFollower() = default;
@@ -38,18 +38,18 @@ public:
                   QWidget* parent = nullptr);
 
     // Places the content's controls again at another zoom.
-    void setZoom(Zoom zoom);
-    [[nodiscard]] Zoom zoom() const { return m_zoom; }
+    void SetZoom(Zoom zoom);
+    [[nodiscard]] Zoom CurrentZoom() const { return m_zoom; }
     // Where its controls stand at the zoom, and the window's placement with the room its texts need.
     [[nodiscard]] const WindowLayout& layout() const { return m_layout; }
     // The least room the frame keeps for this window, if it keeps any (forms/Layout.h).
-    [[nodiscard]] const std::optional<PixelSize>& frameMinimum() const { return m_layout.frameMinimum; }
+    [[nodiscard]] const std::optional<PixelSize>& FrameMinimum() const { return m_layout.frameMinimum; }
 
 private:
     // Scrolls the focused control into view where the layout decides (forms/Layout.h).
-    void showFocus(QWidget* focus);
+    void ShowFocus(QWidget* focus);
     // The scroll bars' arrows move by the layout's step.
-    void followSteps();
+    void FollowSteps();
 
     const WindowDesign& m_design;
     Zoom m_zoom;

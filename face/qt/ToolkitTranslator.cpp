@@ -68,7 +68,7 @@ public:
 
 } // namespace
 
-void installToolkitTexts() {
+void InstallToolkitTexts() {
     static ToolkitTranslator translator;
     QCoreApplication::installTranslator(&translator);
 }

@@ -7,4 +7,4 @@
 // (forms/ToolkitTexts.h). What Qt asks of other parts is
 // left to Qt, which says it in its English. Call once, after the application object exists and
 // before any window is built; the texts follow the language in force when Qt asks for them.
-void installToolkitTexts();
+void InstallToolkitTexts();

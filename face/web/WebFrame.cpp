@@ -111,7 +111,7 @@ int BesideIndex(const WindowDesign& design, const Control& control, bool toTheLe
 WebFrame::WebFrame(Module1& module, std::string folder)
     : m_module(module)
     , m_folder(std::move(folder))
-    , m_services{m_system.registry(), m_system.launcher(), m_system.files(), m_messages, m_shell}
+    , m_services{m_system.SystemRegistry(), m_system.Launcher(), m_system.Files(), m_messages, m_shell}
     , m_lamps(
           m_folder, [](const std::string& line) { tavolin_page_log(line.c_str()); }, LampSource::From::Kept) {
     // The pictures of an earlier run are no longer known by their numbers.

@@ -25,7 +25,7 @@ protected:
         view.calls.clear();
     }
 
-    const std::string& readout(Readout r) const { return view.readouts.at(static_cast<std::size_t>(r)); }
+    const std::string& ReadoutText(Readout r) const { return view.readouts.at(static_cast<std::size_t>(r)); }
 
     RecordingBoardView view;
     Module1 board;
@@ -42,10 +42,10 @@ TEST_P(ReadoutTable, ShowsTheNumberTheLitLampsForm) {
             board.ToggleSwitch(n);
         }
     }
-    EXPECT_EQ(readout(Readout::Binary), c.binary);
-    EXPECT_EQ(readout(Readout::Decimal), c.decimal);
-    EXPECT_EQ(readout(Readout::Hexadecimal), c.hexadecimal);
-    EXPECT_EQ(readout(Readout::Octal), c.octal);
+    EXPECT_EQ(ReadoutText(Readout::Binary), c.binary);
+    EXPECT_EQ(ReadoutText(Readout::Decimal), c.decimal);
+    EXPECT_EQ(ReadoutText(Readout::Hexadecimal), c.hexadecimal);
+    EXPECT_EQ(ReadoutText(Readout::Octal), c.octal);
     if (c.clicks.back() != 0) {
         EXPECT_EQ(board.State().BinaryText, c.binary);
     }
@@ -102,7 +102,7 @@ TEST_F(BoardTest, ResetWritesOnlyCaptions) {
     // Reset leaves the total alone; the next flip recomputes it from switch 3 alone.
     EXPECT_EQ(board.State().BoardTotal, 4U + (1U << 29));
     board.ToggleSwitch(3);
-    EXPECT_EQ(readout(Readout::Decimal), " 4");
+    EXPECT_EQ(ReadoutText(Readout::Decimal), " 4");
 }
 
 TEST_F(BoardTest, ClearCallsInOrder) {
@@ -157,7 +157,7 @@ TEST(BoardWithoutView, IsAProgrammingError) {
     EXPECT_THROW(board.ClearBoard(), std::logic_error);
 }
 
-std::string inBase(std::uint32_t value, int base) {
+std::string InBase(std::uint32_t value, int base) {
     std::string text;
     do {
         text.insert(text.begin(), "0123456789ABCDEF"[value % static_cast<unsigned>(base)]);
@@ -166,7 +166,7 @@ std::string inBase(std::uint32_t value, int base) {
     return text;
 }
 
-std::string binary32(std::uint32_t value) {
+std::string Binary32(std::uint32_t value) {
     std::string text;
     for (int bit = 31; bit >= 0; --bit) {
         text += ((value >> bit) & 1U) != 0 ? '1' : '0';
@@ -198,15 +198,15 @@ TEST_F(BoardTest, RandomRunAgreesWithIntegerArithmetic) {
         }
         ASSERT_EQ(board.State().BoardTotal, expected) << "step " << step;
         if (cleared) {
-            ASSERT_EQ(readout(Readout::Binary), "00000000000000000000000000000000 ");
+            ASSERT_EQ(ReadoutText(Readout::Binary), "00000000000000000000000000000000 ");
             ASSERT_TRUE(board.State().BinaryText.empty());
         } else {
-            ASSERT_EQ(board.State().BinaryText, binary32(expected)) << "step " << step;
-            ASSERT_EQ(readout(Readout::Binary), binary32(expected));
-            ASSERT_EQ(readout(Readout::Decimal), " " + std::to_string(expected));
+            ASSERT_EQ(board.State().BinaryText, Binary32(expected)) << "step " << step;
+            ASSERT_EQ(ReadoutText(Readout::Binary), Binary32(expected));
+            ASSERT_EQ(ReadoutText(Readout::Decimal), " " + std::to_string(expected));
             const bool tooLarge = expected >= 2147483648U;
-            ASSERT_EQ(readout(Readout::Hexadecimal), tooLarge ? Hex : inBase(expected, 16));
-            ASSERT_EQ(readout(Readout::Octal), tooLarge ? Oct : inBase(expected, 8));
+            ASSERT_EQ(ReadoutText(Readout::Hexadecimal), tooLarge ? Hex : InBase(expected, 16));
+            ASSERT_EQ(ReadoutText(Readout::Octal), tooLarge ? Oct : InBase(expected, 8));
         }
         for (std::size_t i = 0; i < 32; ++i) {
             const bool on = ((expected >> i) & 1U) != 0;

@@ -79,7 +79,7 @@ public:
         return open.erase(key) == 1 ? Success : InvalidHandle;
     }
 
-    void setText(const std::string& keyName, const std::string& valueName, const std::string& text) {
+    void SetText(const std::string& keyName, const std::string& valueName, const std::string& text) {
         keys[keyName][valueName] = Text(text);
     }
 

@@ -29,19 +29,19 @@ struct FrameDriver {
     // A frame menu item, "window:item" for a control or menu item of an open child,
     // or "activate:window" for a click that brings an open child to the front.
     // Then runs what the event loop would after the click.
-    void click(const QString& what) {
-        press(what);
-        settle();
+    void Click(const QString& what) {
+        Press(what);
+        Settle();
     }
     // The click alone, for checks of what happens at once, before any queued call.
-    void press(const QString& what) {
+    void Press(const QString& what) {
         const QStringList parts = what.split(QLatin1Char(':'));
         if (parts.front() == QLatin1String("activate")) {
-            QVERIFY2(sub(parts.back()) != nullptr, qPrintable(what));
-            frame.area()->setActiveSubWindow(sub(parts.back()));
+            QVERIFY2(Sub(parts.back()) != nullptr, qPrintable(what));
+            frame.Area()->setActiveSubWindow(Sub(parts.back()));
             return;
         }
-        QObject* owner = parts.size() == 2 ? child(parts.front()) : &frame;
+        QObject* owner = parts.size() == 2 ? Child(parts.front()) : &frame;
         QVERIFY2(owner != nullptr, qPrintable(what));
         if (auto* button = owner->findChild<QPushButton*>(parts.back())) {
             QTest::mouseClick(button, Qt::LeftButton);
@@ -54,26 +54,26 @@ struct FrameDriver {
         }
     }
     // Runs what the event loop would: the frame's queued calls, then the deletions.
-    static void settle() {
+    static void Settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    [[nodiscard]] QWidget* child(const QString& name) const {
-        for (QMdiSubWindow* each : frame.area()->subWindowList()) {
+    [[nodiscard]] QWidget* Child(const QString& name) const {
+        for (QMdiSubWindow* each : frame.Area()->subWindowList()) {
             if (each->widget()->objectName() == name) {
                 return each->widget();
             }
         }
         return nullptr;
     }
-    [[nodiscard]] QMdiSubWindow* sub(const QString& name) const {
-        QWidget* widget = child(name);
+    [[nodiscard]] QMdiSubWindow* Sub(const QString& name) const {
+        QWidget* widget = Child(name);
         return widget != nullptr ? qobject_cast<QMdiSubWindow*>(widget->parentWidget()) : nullptr;
     }
     // What keeps an open child from showing all of itself at once: a scroll bar it shows, and each
     // of its controls that is not whole in its view.
-    [[nodiscard]] QStringList unseen(const QString& name) const {
-        auto* scroller = qobject_cast<QScrollArea*>(child(name));
+    [[nodiscard]] QStringList Unseen(const QString& name) const {
+        auto* scroller = qobject_cast<QScrollArea*>(Child(name));
         QStringList unseen;
         if (scroller->horizontalScrollBar()->isVisible()) {
             unseen << QStringLiteral("horizontal scroll bar");
@@ -91,14 +91,14 @@ struct FrameDriver {
         return unseen;
     }
     // The object names of the open children, front last.
-    [[nodiscard]] QStringList open() const {
+    [[nodiscard]] QStringList Open() const {
         QStringList names;
-        for (QMdiSubWindow* each : frame.area()->subWindowList(QMdiArea::StackingOrder)) {
+        for (QMdiSubWindow* each : frame.Area()->subWindowList(QMdiArea::StackingOrder)) {
             names << each->widget()->objectName();
         }
         return names;
     }
-    [[nodiscard]] QStringList menu() const {
+    [[nodiscard]] QStringList Menu() const {
         QStringList captions;
         for (QAction* action : frame.menuBar()->actions()) {
             captions << action->text();
@@ -106,42 +106,42 @@ struct FrameDriver {
         return captions;
     }
     // A step of the navigation table, taken as the user takes it, and what the event loop runs after it.
-    void take(const NavigationStep& step) {
-        const QString child = toQString(DesignOf(step.child).name);
+    void Take(const NavigationStep& step) {
+        const QString child = ToQString(DesignOf(step.child).name);
         switch (step.kind) {
         case NavigationStep::Kind::Command: {
             const CommandPlace place = PlaceOf(step.action);
-            const QString item = toQString(place.name);
-            click(place.window ? toQString(DesignOf(*place.window).name) + QLatin1Char(':') + item : item);
+            const QString item = ToQString(place.name);
+            Click(place.window ? ToQString(DesignOf(*place.window).name) + QLatin1Char(':') + item : item);
             return;
         }
         case NavigationStep::Kind::Close:
-            QVERIFY2(sub(child) != nullptr, qPrintable(child));
-            sub(child)->close();
+            QVERIFY2(Sub(child) != nullptr, qPrintable(child));
+            Sub(child)->close();
             break;
         case NavigationStep::Kind::Activate:
-            press(QStringLiteral("activate:") + child);
+            Press(QStringLiteral("activate:") + child);
             break;
         case NavigationStep::Kind::Minimize:
-            QVERIFY2(sub(child) != nullptr, qPrintable(child));
-            sub(child)->showMinimized();
+            QVERIFY2(Sub(child) != nullptr, qPrintable(child));
+            Sub(child)->showMinimized();
             break;
         }
-        settle();
+        Settle();
     }
     // Takes the case's steps in a shown frame, then compares the open children, front last, the
     // last one being the active one, and the menu standing in the menu bar.
-    static void checkNavigation(const NavigationCase& c) {
+    static void CheckNavigation(const NavigationCase& c) {
         FrameDriver program;
         program.frame.show();
         for (const NavigationStep& step : c.steps) {
-            program.take(step);
+            program.Take(step);
         }
         QStringList open;
         for (const ChildKind kind : c.open) {
-            open << toQString(DesignOf(kind).name);
+            open << ToQString(DesignOf(kind).name);
         }
-        QStringList shown = program.open();
+        QStringList shown = program.Open();
         const auto sorted = [](QStringList names) {
             names.sort();
             return names;
@@ -149,20 +149,20 @@ struct FrameDriver {
         QCOMPARE(sorted(shown), sorted(open));
         // A minimized child's icon lies wherever the window system puts it: the order that shows
         // is the others'.
-        const auto minimized = [&program](const QString& name) { return program.sub(name)->isMinimized(); };
+        const auto minimized = [&program](const QString& name) { return program.Sub(name)->isMinimized(); };
         shown.removeIf(minimized);
         open.removeIf(minimized);
         QCOMPARE(shown, open);
-        QCOMPARE(program.frame.area()->activeSubWindow()->widget()->objectName(), open.last());
+        QCOMPARE(program.frame.Area()->activeSubWindow()->widget()->objectName(), open.last());
         QStringList menu;
         for (const MenuItem& item : (c.menuOwner ? DesignOf(*c.menuOwner) : FrameDesign()).menu) {
-            menu << toQString(item.caption);
+            menu << ToQString(item.caption);
         }
-        QCOMPARE(program.menu(), menu);
+        QCOMPARE(program.Menu(), menu);
     }
     // Switch n of the open board.
-    [[nodiscard]] QPushButton* switchButton(int n) const {
-        return child(QStringLiteral("frmlights"))
+    [[nodiscard]] QPushButton* SwitchButton(int n) const {
+        return Child(QStringLiteral("frmlights"))
             ->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
     }
 };

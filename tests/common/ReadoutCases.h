@@ -45,8 +45,8 @@ inline std::vector<int> Range(int first, int last) {
 inline const std::vector<ReadoutCase>& ReadoutCases() {
     using ReadoutCaseText::Range;
     using ReadoutCaseText::ZerosWithOnesAt;
-    static const std::string TooLargeHex = "Sorry, number too large to evaluate. ";
-    static const std::string TooLargeOctal = "Sorry, number too large to evaluate.";
+    static const std::string tooLargeHex = "Sorry, number too large to evaluate. ";
+    static const std::string tooLargeOctal = "Sorry, number too large to evaluate.";
     static const std::vector<ReadoutCase> cases{
         {"Switch1", {1}, ZerosWithOnesAt({1}), " 1", "1", "1"},
         {"Switch5", {5}, ZerosWithOnesAt({5}), " 16", "10", "20"},
@@ -54,8 +54,8 @@ inline const std::vector<ReadoutCase>& ReadoutCases() {
         {"Switch9", {9}, ZerosWithOnesAt({9}), " 256", "100", "400"},
         {"TopRowRightmostIs17", {17}, ZerosWithOnesAt({17}), " 65536", "10000", "200000"},
         {"Switches1To31", Range(1, 31), "0" + std::string(31, '1'), " 2147483647", "7FFFFFFF", "17777777777"},
-        {"Switch32Alone", {32}, ZerosWithOnesAt({32}), " 2147483648", TooLargeHex, TooLargeOctal},
-        {"All32", Range(1, 32), std::string(32, '1'), " 4294967295", TooLargeHex, TooLargeOctal},
+        {"Switch32Alone", {32}, ZerosWithOnesAt({32}), " 2147483648", tooLargeHex, tooLargeOctal},
+        {"All32", Range(1, 32), std::string(32, '1'), " 4294967295", tooLargeHex, tooLargeOctal},
         {"FlippedTwice", {7, 7}, std::string(32, '0'), " 0", "0", "0"},
         {"ClearThenSwitch3", {12, 32, 0, 3}, ZerosWithOnesAt({3}), " 4", "4", "4"},
         {"Clear",

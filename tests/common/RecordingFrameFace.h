@@ -13,24 +13,24 @@
 class RecordingFrameFace : public FrameFace {
 public:
     void OpenChild(ChildKind kind) override {
-        calls.push_back("open " + nameOf(kind));
+        calls.push_back("open " + NameOf(kind));
         if (echo != nullptr) {
             echo->ActivatedByUser(kind);
         }
     }
-    void CloseChild(ChildKind kind) override { calls.push_back("close " + nameOf(kind)); }
+    void CloseChild(ChildKind kind) override { calls.push_back("close " + NameOf(kind)); }
     void ActivateChild(ChildKind kind) override {
-        calls.push_back("activate " + nameOf(kind));
+        calls.push_back("activate " + NameOf(kind));
         if (echo != nullptr) {
             echo->ActivatedByUser(kind);
         }
     }
     void ShowMenuOf(std::optional<ChildKind> owner) override {
-        calls.push_back("menu " + (owner ? nameOf(*owner) : std::string("frame")));
+        calls.push_back("menu " + (owner ? NameOf(*owner) : std::string("frame")));
     }
     void EndProgram() override { calls.emplace_back("end"); }
 
-    static std::string nameOf(ChildKind kind) {
+    static std::string NameOf(ChildKind kind) {
         switch (kind) {
         case ChildKind::Welcome:
             return "Welcome";

@@ -46,7 +46,7 @@ TempFolder::~TempFolder() {
     }
 }
 
-fs::path TempFolder::write(const fs::path& relative, const std::string& bytes) const {
+fs::path TempFolder::Write(const fs::path& relative, const std::string& bytes) const {
     fs::path file = m_path / relative;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;

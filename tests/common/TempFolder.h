@@ -14,9 +14,9 @@ public:
     TempFolder(TempFolder&&) = delete;
     TempFolder& operator=(TempFolder&&) = delete;
 
-    [[nodiscard]] const std::filesystem::path& path() const { return m_path; }
+    [[nodiscard]] const std::filesystem::path& Path() const { return m_path; }
     // Creates the file (and its folders) with the given bytes; returns its path.
-    std::filesystem::path write(const std::filesystem::path& relative, const std::string& bytes) const;
+    std::filesystem::path Write(const std::filesystem::path& relative, const std::string& bytes) const;
 
 private:
     std::filesystem::path m_path;

@@ -17,7 +17,7 @@ namespace {
 
 std::vector<std::string> Names(const std::vector<ChildKind>& kinds) {
     std::vector<std::string> names;
-    std::transform(kinds.begin(), kinds.end(), std::back_inserter(names), RecordingFrameFace::nameOf);
+    std::transform(kinds.begin(), kinds.end(), std::back_inserter(names), RecordingFrameFace::NameOf);
     return names;
 }
 
@@ -70,14 +70,14 @@ TEST_P(NavigationTest, OpensClosesAndActivatesAsTheTableSays) {
         for (const NavigationStep& step : row.steps) {
             if (step.kind == NavigationStep::Kind::Activate) {
                 // The window system has brought it to the front before the rules hear of it.
-                face.calls.push_back("activate " + RecordingFrameFace::nameOf(step.child));
+                face.calls.push_back("activate " + RecordingFrameFace::NameOf(step.child));
             }
             PlayOnRules(rules, step);
         }
         EXPECT_EQ(rules.Stack(), row.open) << (echo ? "with echoes" : "");
         const FaceState shown = Replay(face.calls);
         EXPECT_EQ(shown.stack, Names(row.open)) << (echo ? "with echoes" : "");
-        EXPECT_EQ(shown.menu, row.menuOwner ? RecordingFrameFace::nameOf(*row.menuOwner) : "frame");
+        EXPECT_EQ(shown.menu, row.menuOwner ? RecordingFrameFace::NameOf(*row.menuOwner) : "frame");
         EXPECT_EQ(rules.MenuOwner(), row.menuOwner);
         EXPECT_EQ(rules.Ended(), EndsTheProgram(row));
     }

@@ -27,7 +27,7 @@ protected:
     FakeMessages messages;
     SysInfoLauncher sysInfo{registry, launcher, files, messages};
 
-    void expectEveryKeyClosed() const {
+    void ExpectEveryKeyClosed() const {
         EXPECT_TRUE(registry.open.empty());
         EXPECT_EQ(registry.opens, registry.closes);
         for (const std::uint32_t access : registry.accesses) {
@@ -80,7 +80,7 @@ TEST_P(StartSysInfoTest, StartsTheToolOrShowsTheMessageOnce) {
     for (const std::string& text : messages.shown) {
         EXPECT_EQ(text, "System Information Is Unavailable At This Time");
     }
-    expectEveryKeyClosed();
+    ExpectEveryKeyClosed();
 }
 
 const std::string Full(SysInfoLauncher::BufferSize, 'x');
@@ -170,7 +170,7 @@ TEST_P(GetKeyValueTest, ReadsTheValueAsText) {
     EXPECT_EQ(sysInfo.GetKeyValue(Registry::LocalMachine, "SOFTWARE\\Tests", "Value", keyVal), c.result);
     EXPECT_EQ(keyVal, c.keyVal);
     EXPECT_EQ(registry.opens, c.keyThere ? 1 : 0);
-    expectEveryKeyClosed();
+    ExpectEveryKeyClosed();
 }
 
 INSTANTIATE_TEST_SUITE_P(

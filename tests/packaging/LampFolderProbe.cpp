@@ -12,8 +12,8 @@
 
 int main(int argc, char* argv[]) {
     const QGuiApplication app(argc, argv);
-    const LampSource lamps(LampPictures::applicationFolder(), {});
-    std::printf("folder: %s\n", LampPictures::applicationFolder().c_str());
+    const LampSource lamps(LampPictures::ApplicationFolder(), {});
+    std::printf("folder: %s\n", LampPictures::ApplicationFolder().c_str());
     for (const bool lit : {true, false}) {
         const std::string path = lamps.PathOf(lit);
         const BmpReadResult read = ReadBmpCorner(path, 25, 25);

@@ -41,9 +41,9 @@ class BmpLayoutTest : public ::testing::TestWithParam<Layout> {};
 TEST_P(BmpLayoutTest, ReadsTheTopLeftCornerTheRightWayUp) {
     const Layout layout = GetParam();
     TempFolder folder;
-    const auto path = folder.write("lamp.bmp", MakeBmp(7, 5, layout.bits, layout.topDown, Pattern));
+    const auto path = folder.Write("lamp.bmp", MakeBmp(7, 5, layout.bits, layout.topDown, Pattern));
     const BmpReadResult read = ReadBmpCorner(path.string(), 4, 3);
-    ASSERT_TRUE(read.ok) << read.error();
+    ASSERT_TRUE(read.ok) << read.Error();
     EXPECT_EQ(read.corner.width, 4);
     EXPECT_EQ(read.corner.height, 3);
     ASSERT_EQ(read.corner.pixels.size(), 12U);
@@ -65,12 +65,12 @@ TEST_P(BmpLayoutTest, BytesInMemoryReadAsTheirFile) {
     const Layout layout = GetParam();
     const std::string bytes = MakeBmp(7, 5, layout.bits, layout.topDown, Pattern);
     TempFolder folder;
-    const auto path = folder.write("lamp.bmp", bytes);
+    const auto path = folder.Write("lamp.bmp", bytes);
     const std::vector<unsigned char> kept(bytes.begin(), bytes.end());
     for (const int side : {3, 25}) {
         const BmpReadResult file = ReadBmpCorner(path.string(), side, side);
         const BmpReadResult memory = ReadBmpCorner(kept, side, side);
-        ASSERT_TRUE(memory.ok) << memory.error();
+        ASSERT_TRUE(memory.ok) << memory.Error();
         EXPECT_EQ(memory.corner.width, file.corner.width);
         EXPECT_EQ(memory.corner.height, file.corner.height);
         EXPECT_EQ(memory.corner.pixels, file.corner.pixels);
@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Bmp, BmpLayoutTest,
 TEST(BmpFileTest, ReadsPaletteColours) {
     TempFolder folder;
     const auto path =
-        folder.write("grey.bmp", MakeBmp(3, 2, 8, false,
+        folder.Write("grey.bmp", MakeBmp(3, 2, 8, false,
                                          [](int x, int y) { return static_cast<std::uint32_t>((x + y) % 2); },
                                          {0xC0C0C0U, 0x102030U}));
     const BmpReadResult read = ReadBmpCorner(path.string(), 3, 2);
-    ASSERT_TRUE(read.ok) << read.error();
+    ASSERT_TRUE(read.ok) << read.Error();
     EXPECT_EQ(At(read.corner, 0, 0), 0xC0C0C0U);
     EXPECT_EQ(At(read.corner, 1, 0), 0x102030U);
     EXPECT_EQ(At(read.corner, 1, 1), 0xC0C0C0U);
@@ -99,7 +99,7 @@ TEST(BmpFileTest, AHugePictureCostsOnlyItsCorner) {
     const int side = 4096;
     const int stride = side * 3;
     const std::string header = BmpHeader(side, side);
-    const auto path = folder.write("huge.bmp", header);
+    const auto path = folder.Write("huge.bmp", header);
     {
         // The pixels stay a hole in the file: zeros, black.
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
@@ -107,7 +107,7 @@ TEST(BmpFileTest, AHugePictureCostsOnlyItsCorner) {
         file.put('\0');
     }
     const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
-    ASSERT_TRUE(read.ok) << read.error();
+    ASSERT_TRUE(read.ok) << read.Error();
     EXPECT_EQ(read.corner.width, 25);
     EXPECT_EQ(read.corner.height, 25);
     EXPECT_EQ(read.corner.pixels.size(), 625U);
@@ -118,15 +118,15 @@ class BmpBadFileTest : public ::testing::TestWithParam<NamedBmp> {};
 
 TEST_P(BmpBadFileTest, SaysWhyAndReadsNothing) {
     TempFolder folder;
-    const auto path = folder.write("bad.bmp", GetParam().bytes);
+    const auto path = folder.Write("bad.bmp", GetParam().bytes);
     const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
     EXPECT_FALSE(read.ok);
-    EXPECT_FALSE(read.error().empty());
+    EXPECT_FALSE(read.Error().empty());
     EXPECT_TRUE(read.corner.pixels.empty());
     const std::vector<unsigned char> kept(GetParam().bytes.begin(), GetParam().bytes.end());
     const BmpReadResult memory = ReadBmpCorner(kept, 25, 25);
     EXPECT_FALSE(memory.ok);
-    EXPECT_FALSE(memory.error().empty());
+    EXPECT_FALSE(memory.Error().empty());
     EXPECT_TRUE(memory.corner.pixels.empty());
 }
 
@@ -160,8 +160,8 @@ TEST(BmpFileTest, SaysWhatIsWrongWithAMalformedFile) {
     };
     TempFolder folder;
     for (const NamedBmp& file : MalformedBmps()) {
-        const BmpReadResult read = ReadBmpCorner(folder.write("bad.bmp", file.bytes).string(), 25, 25);
-        EXPECT_EQ(read.error(), reasons.at(file.name)) << file.name;
+        const BmpReadResult read = ReadBmpCorner(folder.Write("bad.bmp", file.bytes).string(), 25, 25);
+        EXPECT_EQ(read.Error(), reasons.at(file.name)) << file.name;
     }
 }
 
@@ -184,10 +184,10 @@ TEST_P(BmpBitFieldsTest, ReadsTheColoursTheMasksDescribe) {
     const BitFieldsRow& row = GetParam();
     TempFolder folder;
     const auto path =
-        folder.write("lamp.bmp", BitFieldsBmp(3, 2, row.bits, row.masks,
+        folder.Write("lamp.bmp", BitFieldsBmp(3, 2, row.bits, row.masks,
                                               [&row](int /*x*/, int /*y*/) { return row.raw; }));
     const BmpReadResult read = ReadBmpCorner(path.string(), 25, 25);
-    ASSERT_TRUE(read.ok) << read.error();
+    ASSERT_TRUE(read.ok) << read.Error();
     ASSERT_EQ(read.corner.pixels.size(), 6U);
     EXPECT_EQ(At(read.corner, 2, 1), row.colour);
 }
@@ -206,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Bmp, BmpBitFieldsTest, ::testing::ValuesIn(BitFieldsRow
 
 TEST(BmpFileTest, AMissingFileIsNoPicture) {
     TempFolder folder;
-    const BmpReadResult read = ReadBmpCorner((folder.path() / "red.bmp").string(), 25, 25);
+    const BmpReadResult read = ReadBmpCorner((folder.Path() / "red.bmp").string(), 25, 25);
     EXPECT_FALSE(read.ok);
-    EXPECT_FALSE(read.error().empty());
+    EXPECT_FALSE(read.Error().empty());
 }
 
 // Something other than a file under a lamp file's name, made in folder; gives its path.
@@ -228,13 +228,13 @@ TEST_P(BmpNotAFileTest, IsRefusedWithoutWaiting) {
     TempFolder folder;
     const BmpReadResult read = ReadBmpCorner(GetParam().make(folder), 25, 25);
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.error(), "not a regular file");
+    EXPECT_EQ(read.Error(), "not a regular file");
     EXPECT_TRUE(read.corner.pixels.empty());
 }
 
 std::string FolderNamedRed(const TempFolder& folder) {
-    std::filesystem::create_directory(folder.path() / "red.bmp");
-    return (folder.path() / "red.bmp").string();
+    std::filesystem::create_directory(folder.Path() / "red.bmp");
+    return (folder.Path() / "red.bmp").string();
 }
 
 #ifdef _WIN32
@@ -250,7 +250,7 @@ const NotAFile NotFiles[] = {
     // under node makes a plain file of one, and a page's holds none.
     {"NamedPipeWithoutWriter",
      [](const TempFolder& folder) {
-         const auto path = folder.path() / "red.bmp";
+         const auto path = folder.Path() / "red.bmp";
          EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
          return path.string();
      }},
@@ -258,7 +258,7 @@ const NotAFile NotFiles[] = {
     // What counts is what the name leads to: a device gives bytes for ever.
     {"LinkToADevice",
      [](const TempFolder& folder) {
-         const auto path = folder.path() / "red.bmp";
+         const auto path = folder.Path() / "red.bmp";
          std::filesystem::create_symlink("/dev/zero", path);
          return path.string();
      }},
@@ -280,7 +280,7 @@ TEST(BmpFileTest, ANamedPipeIsRefusedWithoutWaiting) {
     const BmpReadResult read = ReadBmpCorner(name, 25, 25);
     ::CloseHandle(server);
     EXPECT_FALSE(read.ok);
-    EXPECT_EQ(read.error(), "not a regular file");
+    EXPECT_EQ(read.Error(), "not a regular file");
 }
 #endif
 

@@ -66,22 +66,22 @@ protected:
 
 TEST_P(ToolSearchTest, FindsTheFirstToolOfTheListOnThePath) {
     const SearchCase& c = GetParam();
-    fs::create_directories(temp.path() / "a");
-    fs::create_directories(temp.path() / "b");
+    fs::create_directories(temp.Path() / "a");
+    fs::create_directories(temp.Path() / "b");
     for (const PathEntry& entry : c.entries) {
-        const fs::path place = temp.path() / entry.folder / entry.name;
+        const fs::path place = temp.Path() / entry.folder / entry.name;
         if (entry.kind == PathEntry::Folder) {
             fs::create_directories(place);
         } else {
-            temp.write(place.lexically_relative(temp.path()), "#!/bin/sh\n");
+            temp.Write(place.lexically_relative(temp.Path()), "#!/bin/sh\n");
             if (entry.kind == PathEntry::Executable) {
                 MakeExecutable(place);
             }
         }
     }
-    const PosixRegistry registry(Expand(c.searchPath, temp.path()), Tools);
+    const PosixRegistry registry(Expand(c.searchPath, temp.Path()), Tools);
 
-    const std::string expected = c.found.empty() ? "" : (temp.path() / c.found).string();
+    const std::string expected = c.found.empty() ? "" : (temp.Path() / c.found).string();
     EXPECT_EQ(registry.FindTool(), expected);
 }
 
@@ -118,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(
 class PosixRegistryTest : public ::testing::Test {
 protected:
     PosixRegistryTest() {
-        MakeExecutable(temp.write("bin/hardinfo", "#!/bin/sh\n"));
-        tool = (temp.path() / "bin" / "hardinfo").string();
+        MakeExecutable(temp.Write("bin/hardinfo", "#!/bin/sh\n"));
+        tool = (temp.Path() / "bin" / "hardinfo").string();
     }
 
     TempFolder temp;
     std::string tool;
-    PosixRegistry registry{(temp.path() / "bin").string(), Tools};
+    PosixRegistry registry{(temp.Path() / "bin").string(), Tools};
 };
 
 TEST_F(PosixRegistryTest, AnswersTheToolsPathLikeTheRegistry) {
@@ -205,13 +205,13 @@ class PosixLauncherFailureTest : public ::testing::TestWithParam<StartFailure> {
 
 TEST_P(PosixLauncherFailureTest, ReportsWhatCannotStart) {
     const TempFolder temp;
-    temp.write("plain file", "#!/bin/sh\ntouch started\n");
-    fs::create_directories(temp.path() / "folder");
-    temp.write("bad format", "not a program");
-    MakeExecutable(temp.path() / "bad format");
+    temp.Write("plain file", "#!/bin/sh\ntouch started\n");
+    fs::create_directories(temp.Path() / "folder");
+    temp.Write("bad format", "not a program");
+    MakeExecutable(temp.Path() / "bad format");
     const std::string& relative = GetParam().relative;
     const std::string path =
-        relative.empty() || relative.front() == '/' ? relative : (temp.path() / relative).string();
+        relative.empty() || relative.front() == '/' ? relative : (temp.Path() / relative).string();
 
     PosixLauncher launcher;
     EXPECT_FALSE(launcher.Start(path));
@@ -228,13 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PosixFileTesterTest, OnlyFilesExist) {
     const TempFolder temp;
-    const fs::path file = temp.write("a file", "x");
-    fs::create_directories(temp.path() / "a folder");
+    const fs::path file = temp.Write("a file", "x");
+    fs::create_directories(temp.Path() / "a folder");
     PosixFileTester files;
 
     EXPECT_TRUE(files.FileExists(file.string()));
-    EXPECT_FALSE(files.FileExists((temp.path() / "a folder").string()));
-    EXPECT_FALSE(files.FileExists((temp.path() / "missing").string()));
+    EXPECT_FALSE(files.FileExists((temp.Path() / "a folder").string()));
+    EXPECT_FALSE(files.FileExists((temp.Path() / "missing").string()));
     EXPECT_FALSE(files.FileExists(""));
 }
 
@@ -243,7 +243,7 @@ TEST(PosixFileTesterTest, OnlyFilesExist) {
 TEST(PosixSysInfoTest, StartsTheToolFoundOnThePath) {
     const TempFolder temp;
     const fs::path tool = CopyMarkHelper(temp, "tool folder/kinfocenter");
-    PosixRegistry registry((temp.path() / "tool folder").string(), Tools);
+    PosixRegistry registry((temp.Path() / "tool folder").string(), Tools);
     PosixLauncher launcher;
     PosixFileTester files;
     FakeMessages messages;
@@ -256,7 +256,7 @@ TEST(PosixSysInfoTest, StartsTheToolFoundOnThePath) {
 
 TEST(PosixSysInfoTest, SaysSoOnceWhenNoToolIsThere) {
     const TempFolder temp;
-    PosixRegistry registry(temp.path().string(), Tools);
+    PosixRegistry registry(temp.Path().string(), Tools);
     PosixLauncher launcher;
     PosixFileTester files;
     FakeMessages messages;

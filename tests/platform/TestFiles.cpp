@@ -28,7 +28,7 @@ fs::path ThisProgram() {
 } // namespace
 
 fs::path CopyMarkHelper(const TempFolder& folder, const fs::path& relative) {
-    fs::path target = folder.path() / relative;
+    fs::path target = folder.Path() / relative;
     fs::create_directories(target.parent_path());
     fs::copy_file(ThisProgram().parent_path() / MARK_HELPER_NAME, target,
                   fs::copy_options::overwrite_existing);

@@ -11,7 +11,7 @@ namespace {
 TEST(WebServices, SystemInformationIsUnavailable) {
     SystemServices system;
     FakeMessages messages;
-    SysInfoLauncher(system.registry(), system.launcher(), system.files(), messages).StartSysInfo();
+    SysInfoLauncher(system.SystemRegistry(), system.Launcher(), system.Files(), messages).StartSysInfo();
     ASSERT_EQ(messages.shown.size(), 1U);
     EXPECT_EQ(messages.shown.front(), SYSINFO_UNAVAILABLE);
 }

@@ -80,7 +80,7 @@ public:
     ScopedKey& operator=(ScopedKey&&) = delete;
 
     // bytes as they are to be stored: a text's terminating NUL is part of them when wanted.
-    void set(const std::string& name, DWORD type, const std::string& bytes) {
+    void Set(const std::string& name, DWORD type, const std::string& bytes) {
         ASSERT_FALSE(ValueExists(m_path, name)) << m_path << " already holds " << name;
         ASSERT_EQ(::RegSetValueExA(m_key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
                                    static_cast<DWORD>(bytes.size())),
@@ -88,9 +88,9 @@ public:
         m_values.push_back(name);
     }
 
-    void setText(const std::string& name, const std::string& text) { set(name, REG_SZ, text + '\0'); }
+    void SetText(const std::string& name, const std::string& text) { Set(name, REG_SZ, text + '\0'); }
 
-    [[nodiscard]] const std::string& path() const { return m_path; }
+    [[nodiscard]] const std::string& Path() const { return m_path; }
 
 private:
     std::string m_path;
@@ -160,14 +160,14 @@ protected:
 TEST_P(RegistryValueTest, ReadsBackWhatWasStored) {
     const ValueCase& c = GetParam();
     if (c.type) {
-        key.set("Value", *c.type, c.bytes);
+        key.Set("Value", *c.type, c.bytes);
     }
     std::string keyVal = "before";
 
     if (c.throws) {
-        EXPECT_THROW(sysInfo.GetKeyValue(Registry::LocalMachine, key.path(), "Value", keyVal), SysInfoError);
+        EXPECT_THROW(sysInfo.GetKeyValue(Registry::LocalMachine, key.Path(), "Value", keyVal), SysInfoError);
     } else {
-        EXPECT_EQ(sysInfo.GetKeyValue(Registry::LocalMachine, key.path(), "Value", keyVal), c.result);
+        EXPECT_EQ(sysInfo.GetKeyValue(Registry::LocalMachine, key.Path(), "Value", keyVal), c.result);
         EXPECT_EQ(keyVal, c.keyVal);
     }
     EXPECT_EQ(registry.opens, 1);
@@ -222,7 +222,7 @@ TEST(RegistryKeyTest, ScopedKeyLeavesNothingBehind) {
     const std::string path = "SOFTWARE\\Tavolin Tests\\Cleanup " + std::to_string(::GetCurrentProcessId());
     {
         ScopedKey key(path);
-        key.setText("Value", "x");
+        key.SetText("Value", "x");
         ASSERT_TRUE(ValueExists(path, "Value"));
     }
     EXPECT_FALSE(KeyExists(path));
@@ -253,7 +253,7 @@ protected:
         tool = CopyMarkHelper(temp, "Sys Info\\msinfo 32.exe");
         // What a start that parses the path at its blanks would run instead.
         decoys = {CopyMarkHelper(temp, "Sys.exe"), CopyMarkHelper(temp, "Sys Info\\msinfo.exe")};
-        folder = temp.path() / "Tool Folder";
+        folder = temp.Path() / "Tool Folder";
         fs::create_directories(folder);
     }
 
@@ -276,16 +276,16 @@ TEST_P(SysInfoPlacesTest, StartsTheToolFromTheRightPlace) {
     }
     switch (c.first) {
     case First::Tool:
-        first->setText("PATH", tool.string());
+        first->SetText("PATH", tool.string());
         break;
     case First::MissingProgram:
-        first->setText("PATH", (temp.path() / "Sys Info\\not there.exe").string());
+        first->SetText("PATH", (temp.Path() / "Sys Info\\not there.exe").string());
         break;
     case First::TooLong:
-        first->setText("PATH", std::string(1100, 'p'));
+        first->SetText("PATH", std::string(1100, 'p'));
         break;
     case First::WithoutNul:
-        first->set("PATH", REG_BINARY, std::string(1024, 'p'));
+        first->Set("PATH", REG_BINARY, std::string(1024, 'p'));
         break;
     case First::Absent:
     case First::KeyOnly:
@@ -294,7 +294,7 @@ TEST_P(SysInfoPlacesTest, StartsTheToolFromTheRightPlace) {
     const fs::path secondTool = folder / "MSINFO32.EXE";
     if (c.second != Second::Absent) {
         second.emplace(FolderKey);
-        second->setText("MSINFO", folder.string());
+        second->SetText("MSINFO", folder.string());
         if (c.second == Second::FolderWithFile) {
             CopyMarkHelper(temp, "Tool Folder\\MSINFO32.EXE");
         }
@@ -306,7 +306,7 @@ TEST_P(SysInfoPlacesTest, StartsTheToolFromTheRightPlace) {
     if (c.first == First::Tool) {
         expected.push_back(tool.string());
     } else if (c.first == First::MissingProgram) {
-        expected.push_back((temp.path() / "Sys Info\\not there.exe").string());
+        expected.push_back((temp.Path() / "Sys Info\\not there.exe").string());
     } else if (c.secondStarts) {
         expected.push_back(folder.string() + "\\MSINFO32.EXE");
     }
@@ -377,25 +377,25 @@ TEST(Win32LauncherTest, StartsTheExactPathWithBlanks) {
 
 TEST(Win32LauncherTest, ReportsWhatCannotStart) {
     const TempFolder temp;
-    const fs::path text = temp.write("plain.txt", "not a program");
-    fs::create_directories(temp.path() / "folder");
+    const fs::path text = temp.Write("plain.txt", "not a program");
+    fs::create_directories(temp.Path() / "folder");
     Win32Launcher launcher;
 
-    for (const std::string& path : {(temp.path() / "no such program.exe").string(), text.string(),
-                                    (temp.path() / "folder").string(), std::string()}) {
+    for (const std::string& path : {(temp.Path() / "no such program.exe").string(), text.string(),
+                                    (temp.Path() / "folder").string(), std::string()}) {
         EXPECT_FALSE(launcher.Start(path)) << path;
     }
 }
 
 TEST(Win32FileTesterTest, OnlyFilesExist) {
     const TempFolder temp;
-    const fs::path file = temp.write("a file.txt", "x");
-    fs::create_directories(temp.path() / "a folder");
+    const fs::path file = temp.Write("a file.txt", "x");
+    fs::create_directories(temp.Path() / "a folder");
     Win32FileTester files;
 
     EXPECT_TRUE(files.FileExists(file.string()));
-    EXPECT_FALSE(files.FileExists((temp.path() / "a folder").string()));
-    EXPECT_FALSE(files.FileExists((temp.path() / "missing.txt").string()));
+    EXPECT_FALSE(files.FileExists((temp.Path() / "a folder").string()));
+    EXPECT_FALSE(files.FileExists((temp.Path() / "missing.txt").string()));
     EXPECT_FALSE(files.FileExists(""));
 }
 

@@ -20,23 +20,23 @@ class AboutWindowTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void captionAndTexts_data();
-    void captionAndTexts();
-    void descriptionIsFiveLines();
-    void logoIsTheBuiltInPicture();
-    void okKeys_data();
-    void okKeys();
-    void enterOnFocusedSysInfoPressesSysInfo();
-    void focusRunsOkSysInfoLink();
-    void keysOnTheFocusedLink_data();
-    void keysOnTheFocusedLink();
-    void linkIsALinkToAScreenReader();
-    void linkClickOpensTheHomePage();
-    void sysInfoWithNothingFoundShowsOneMessageAndStaysOpen();
-    void sysInfoStartsTheToolFound();
+    void CaptionAndTexts_data();
+    void CaptionAndTexts();
+    void DescriptionIsFiveLines();
+    void LogoIsTheBuiltInPicture();
+    void OkKeys_data();
+    void OkKeys();
+    void EnterOnFocusedSysInfoPressesSysInfo();
+    void FocusRunsOkSysInfoLink();
+    void KeysOnTheFocusedLink_data();
+    void KeysOnTheFocusedLink();
+    void LinkIsALinkToAScreenReader();
+    void LinkClickOpensTheHomePage();
+    void SysInfoWithNothingFoundShowsOneMessageAndStaysOpen();
+    void SysInfoStartsTheToolFound();
 
 private:
-    std::unique_ptr<AboutWindow> makeAbout();
+    std::unique_ptr<AboutWindow> MakeAbout();
 
     std::unique_ptr<CommandHarness> m_harness;
     FakeServices* m_fakes = nullptr;
@@ -53,7 +53,7 @@ void AboutWindowTest::cleanup() {
     QVERIFY(m_fakes->registry.open.empty());
 }
 
-std::unique_ptr<AboutWindow> AboutWindowTest::makeAbout() {
+std::unique_ptr<AboutWindow> AboutWindowTest::MakeAbout() {
     auto about = std::make_unique<AboutWindow>([this](const Command& command) {
         if (command == Command::Frame(FrameAction::AboutOk)) {
             m_frameCalls << QStringLiteral("ok");
@@ -64,7 +64,7 @@ std::unique_ptr<AboutWindow> AboutWindowTest::makeAbout() {
     return about;
 }
 
-void AboutWindowTest::captionAndTexts_data() {
+void AboutWindowTest::CaptionAndTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::newRow("title") << "lblTitle"
@@ -75,10 +75,10 @@ void AboutWindowTest::captionAndTexts_data() {
     QTest::newRow("home page") << "lblLink" << QString::fromUtf8(MakerInfo::HomePage);
 }
 
-void AboutWindowTest::captionAndTexts() {
+void AboutWindowTest::CaptionAndTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    const auto about = makeAbout();
+    const auto about = MakeAbout();
     QCOMPARE(about->windowTitle(), QStringLiteral("About Tavolin"));
     const auto* label = about->findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
@@ -86,8 +86,8 @@ void AboutWindowTest::captionAndTexts() {
     QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
-void AboutWindowTest::descriptionIsFiveLines() {
-    const auto about = makeAbout();
+void AboutWindowTest::DescriptionIsFiveLines() {
+    const auto about = MakeAbout();
     const auto* description = about->findChild<QLabel*>(QStringLiteral("lblDescription"));
     QVERIFY(description != nullptr);
     const QString expected =
@@ -97,11 +97,11 @@ void AboutWindowTest::descriptionIsFiveLines() {
     QCOMPARE(description->text().split(QStringLiteral("\r\n")).size(), 5);
 }
 
-void AboutWindowTest::logoIsTheBuiltInPicture() {
+void AboutWindowTest::LogoIsTheBuiltInPicture() {
     const QImage logo(QStringLiteral(":/about/logo.bmp"));
     QCOMPARE(logo.size(), QSize(83, 71));
     QCOMPARE(logo.bitPlaneCount(), 24);
-    const auto about = makeAbout();
+    const auto about = MakeAbout();
     const auto* icon = about->findChild<QLabel*>(QStringLiteral("picIcon"));
     QVERIFY(icon != nullptr);
     QCOMPARE(icon->pixmap().size(), QSize(83, 71));
@@ -110,7 +110,7 @@ void AboutWindowTest::logoIsTheBuiltInPicture() {
     QCOMPARE(icon->palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
-void AboutWindowTest::okKeys_data() {
+void AboutWindowTest::OkKeys_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
@@ -118,9 +118,9 @@ void AboutWindowTest::okKeys_data() {
     QTest::newRow("Space on OK") << int(Qt::Key_Space);
 }
 
-void AboutWindowTest::okKeys() {
+void AboutWindowTest::OkKeys() {
     QFETCH(int, key);
-    const auto about = makeAbout();
+    const auto about = MakeAbout();
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about.get()));
     // Keys go where the user's would: to the focused control, OK when the window opens.
@@ -130,8 +130,8 @@ void AboutWindowTest::okKeys() {
     QVERIFY(m_fakes->messages.shown.empty());
 }
 
-void AboutWindowTest::enterOnFocusedSysInfoPressesSysInfo() {
-    const auto about = makeAbout();
+void AboutWindowTest::EnterOnFocusedSysInfoPressesSysInfo() {
+    const auto about = MakeAbout();
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about.get()));
     auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
@@ -144,8 +144,8 @@ void AboutWindowTest::enterOnFocusedSysInfoPressesSysInfo() {
     QCOMPARE(m_frameCalls, QStringList{QStringLiteral("ok")});
 }
 
-void AboutWindowTest::focusRunsOkSysInfoLink() {
-    const auto about = makeAbout();
+void AboutWindowTest::FocusRunsOkSysInfoLink() {
+    const auto about = MakeAbout();
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about.get()));
     auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
@@ -162,7 +162,7 @@ void AboutWindowTest::focusRunsOkSysInfoLink() {
     QCOMPARE(QApplication::focusWidget(), ok);
 }
 
-void AboutWindowTest::keysOnTheFocusedLink_data() {
+void AboutWindowTest::KeysOnTheFocusedLink_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<bool>("ok");
@@ -172,11 +172,11 @@ void AboutWindowTest::keysOnTheFocusedLink_data() {
     QTest::newRow("Escape still means OK") << int(Qt::Key_Escape) << false << true;
 }
 
-void AboutWindowTest::keysOnTheFocusedLink() {
+void AboutWindowTest::KeysOnTheFocusedLink() {
     QFETCH(int, key);
     QFETCH(bool, opens);
     QFETCH(bool, ok);
-    const auto about = makeAbout();
+    const auto about = MakeAbout();
     about->show();
     QVERIFY(QTest::qWaitForWindowActive(about.get()));
     auto* link = about->findChild<LinkLabel*>(QStringLiteral("lblLink"));
@@ -188,8 +188,8 @@ void AboutWindowTest::keysOnTheFocusedLink() {
     QCOMPARE(m_frameCalls.contains(QStringLiteral("ok")), ok);
 }
 
-void AboutWindowTest::linkIsALinkToAScreenReader() {
-    const auto about = makeAbout();
+void AboutWindowTest::LinkIsALinkToAScreenReader() {
+    const auto about = MakeAbout();
     auto* link = about->findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
     QVERIFY(accessible != nullptr);
@@ -210,8 +210,8 @@ void AboutWindowTest::linkIsALinkToAScreenReader() {
     QCOMPARE(m_fakes->shell.opened, std::vector<std::string>{MakerInfo::HomePage});
 }
 
-void AboutWindowTest::linkClickOpensTheHomePage() {
-    const auto about = makeAbout();
+void AboutWindowTest::LinkClickOpensTheHomePage() {
+    const auto about = MakeAbout();
     auto* link = about->findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -221,8 +221,8 @@ void AboutWindowTest::linkClickOpensTheHomePage() {
     QVERIFY(m_frameCalls.isEmpty());
 }
 
-void AboutWindowTest::sysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
-    const auto about = makeAbout();
+void AboutWindowTest::SysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
+    const auto about = MakeAbout();
     about->show();
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     QCOMPARE(m_fakes->messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
@@ -231,10 +231,10 @@ void AboutWindowTest::sysInfoWithNothingFoundShowsOneMessageAndStaysOpen() {
     QVERIFY(m_frameCalls.isEmpty());
 }
 
-void AboutWindowTest::sysInfoStartsTheToolFound() {
-    m_fakes->registry.setText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH",
+void AboutWindowTest::SysInfoStartsTheToolFound() {
+    m_fakes->registry.SetText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH",
                               "/usr/bin/tool with blanks");
-    const auto about = makeAbout();
+    const auto about = MakeAbout();
     QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
     QCOMPARE(m_fakes->launcher.started, std::vector<std::string>{"/usr/bin/tool with blanks"});
     QVERIFY(m_fakes->messages.shown.empty());

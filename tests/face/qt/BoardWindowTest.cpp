@@ -22,15 +22,15 @@
 
 namespace {
 
-QStringList lampMessages;
+QStringList g_lampMessages;
 
-void collectLampMessages(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+void CollectLampMessages(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
     if (message.contains(QLatin1String("lamp picture"))) {
-        lampMessages << message;
+        g_lampMessages << message;
     }
 }
 
-QImage plain(const QColor& colour) {
+QImage Plain(const QColor& colour) {
     QImage image(19, 19, QImage::Format_RGB32);
     image.fill(colour);
     return image;
@@ -39,10 +39,10 @@ QImage plain(const QColor& colour) {
 // Lamp files that look unlike the built-in pictures, so a test can tell which one a lamp shows.
 constexpr std::uint32_t LitColour = 0x00FF00;
 constexpr std::uint32_t DarkColour = 0x0000FF;
-const QImage LitFile = plain(QColor::fromRgb(LitColour));
-const QImage DarkFile = plain(QColor::fromRgb(DarkColour));
+const QImage LitFile = Plain(QColor::fromRgb(LitColour));
+const QImage DarkFile = Plain(QColor::fromRgb(DarkColour));
 
-QImage comparable(const QImage& image) {
+QImage Comparable(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -57,57 +57,57 @@ private:
         TempFolder folder;
         CommandHarness program;
         Module1& module = program.module;
-        LampSource lamps{folder.path().string(),
+        LampSource lamps{folder.Path().string(),
                          [](const std::string& line) { qWarning("%s", line.c_str()); }};
         std::unique_ptr<BoardWindow> window;
 
         Board() {
-            folder.write("red.bmp", SolidBmp(19, 19, LitColour));
-            folder.write("black.bmp", SolidBmp(19, 19, DarkColour));
+            folder.Write("red.bmp", SolidBmp(19, 19, LitColour));
+            folder.Write("black.bmp", SolidBmp(19, 19, DarkColour));
         }
-        void open() { window = std::make_unique<BoardWindow>(module, lamps, program.activate); }
-        [[nodiscard]] QPushButton* button(int n) const {
+        void Open() { window = std::make_unique<BoardWindow>(module, lamps, program.activate); }
+        [[nodiscard]] QPushButton* Button(int n) const {
             return window->findChild<QPushButton*>(QStringLiteral("Command%1").arg(n));
         }
-        [[nodiscard]] QPushButton* clearButton() const {
+        [[nodiscard]] QPushButton* ClearButton() const {
             return window->findChild<QPushButton*>(QStringLiteral("Command33"));
         }
-        [[nodiscard]] QLabel* label(const QString& name) const { return window->findChild<QLabel*>(name); }
-        [[nodiscard]] QImage lamp(int n) const {
-            return comparable(label(QStringLiteral("Picture%1").arg(n))->pixmap().toImage());
+        [[nodiscard]] QLabel* Label(const QString& name) const { return window->findChild<QLabel*>(name); }
+        [[nodiscard]] QImage Lamp(int n) const {
+            return Comparable(Label(QStringLiteral("Picture%1").arg(n))->pixmap().toImage());
         }
     };
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
-    void init() { lampMessages.clear(); }
+    void initTestCase() { InstallFontSubstitutes(); }
+    void init() { g_lampMessages.clear(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void opensWithTheDesign_data();
-    void opensWithTheDesign();
-    void switchesStandWhereDesigned_data();
-    void switchesStandWhereDesigned();
-    void clickFlipsOnlyThatSwitch_data();
-    void clickFlipsOnlyThatSwitch();
-    void readoutsFollowTheClicks_data();
-    void readoutsFollowTheClicks();
-    void clickTwiceSwitchesBackOff();
-    void clearDarkensEveryLampFromItsFile();
-    void reopeningResetsTheBoard();
-    void lampFileIsReadAnewAtEveryFlip();
-    void unreadableLampFallsBackToBuiltIn_data();
-    void unreadableLampFallsBackToBuiltIn();
-    void readoutFontsResolveToMetricFaces();
-    void screenReaderHearsNumberWeightAndState();
-    void tooltipsGiveTheWeight_data();
-    void tooltipsGiveTheWeight();
-    void tabOrderRunsThroughTheSwitchesThenClear();
-    void arrowsMoveAlongTheRow_data();
-    void arrowsMoveAlongTheRow();
-    void spaceTogglesTheFocusedSwitch();
+    void OpensWithTheDesign_data();
+    void OpensWithTheDesign();
+    void SwitchesStandWhereDesigned_data();
+    void SwitchesStandWhereDesigned();
+    void ClickFlipsOnlyThatSwitch_data();
+    void ClickFlipsOnlyThatSwitch();
+    void ReadoutsFollowTheClicks_data();
+    void ReadoutsFollowTheClicks();
+    void ClickTwiceSwitchesBackOff();
+    void ClearDarkensEveryLampFromItsFile();
+    void ReopeningResetsTheBoard();
+    void LampFileIsReadAnewAtEveryFlip();
+    void UnreadableLampFallsBackToBuiltIn_data();
+    void UnreadableLampFallsBackToBuiltIn();
+    void ReadoutFontsResolveToMetricFaces();
+    void ScreenReaderHearsNumberWeightAndState();
+    void TooltipsGiveTheWeight_data();
+    void TooltipsGiveTheWeight();
+    void TabOrderRunsThroughTheSwitchesThenClear();
+    void ArrowsMoveAlongTheRow_data();
+    void ArrowsMoveAlongTheRow();
+    void SpaceTogglesTheFocusedSwitch();
 };
 
-void BoardWindowTest::opensWithTheDesign_data() {
+void BoardWindowTest::OpensWithTheDesign_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
@@ -134,13 +134,13 @@ void BoardWindowTest::opensWithTheDesign_data() {
     // The marks over the binary readout's digits go by the font: ZoomTest measures them.
 }
 
-void BoardWindowTest::opensWithTheDesign() {
+void BoardWindowTest::OpensWithTheDesign() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
     Board board;
-    board.open();
-    QLabel* label = board.label(name);
+    board.Open();
+    QLabel* label = board.Label(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->text(), text);
     // Taller than designed where its lines need more.
@@ -149,7 +149,7 @@ void BoardWindowTest::opensWithTheDesign() {
     QCOMPARE(board.window->windowTitle(), QStringLiteral("Binary Number System"));
 }
 
-void BoardWindowTest::switchesStandWhereDesigned_data() {
+void BoardWindowTest::SwitchesStandWhereDesigned_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QRect>("lamp");
     QTest::addColumn<QRect>("button");
@@ -162,40 +162,40 @@ void BoardWindowTest::switchesStandWhereDesigned_data() {
     QTest::newRow("32: left end of the top row") << 32 << QRect(184, 40, 25, 25) << QRect(184, 72, 25, 25);
 }
 
-void BoardWindowTest::switchesStandWhereDesigned() {
+void BoardWindowTest::SwitchesStandWhereDesigned() {
     QFETCH(int, n);
     QFETCH(QRect, lamp);
     QFETCH(QRect, button);
     Board board;
-    board.open();
-    QCOMPARE(board.label(QStringLiteral("Picture%1").arg(n))->geometry(), lamp);
-    QCOMPARE(board.button(n)->geometry(), button);
-    QCOMPARE(board.lamp(n), comparable(LampPictures::builtIn(false).toImage()));
-    QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
+    board.Open();
+    QCOMPARE(board.Label(QStringLiteral("Picture%1").arg(n))->geometry(), lamp);
+    QCOMPARE(board.Button(n)->geometry(), button);
+    QCOMPARE(board.Lamp(n), Comparable(LampPictures::BuiltIn(false).toImage()));
+    QCOMPARE(board.Button(n)->text(), QStringLiteral("Off"));
 }
 
-void BoardWindowTest::clickFlipsOnlyThatSwitch_data() {
+void BoardWindowTest::ClickFlipsOnlyThatSwitch_data() {
     QTest::addColumn<int>("n");
     for (const int n : {1, 5, 17, 32}) {
         QTest::addRow("%d", n) << n;
     }
 }
 
-void BoardWindowTest::clickFlipsOnlyThatSwitch() {
+void BoardWindowTest::ClickFlipsOnlyThatSwitch() {
     QFETCH(int, n);
     Board board;
-    board.open();
-    QTest::mouseClick(board.button(n), Qt::LeftButton);
+    board.Open();
+    QTest::mouseClick(board.Button(n), Qt::LeftButton);
 
     for (int other = 1; other <= SwitchCount; ++other) {
         const bool flipped = other == n;
         QCOMPARE(board.module.State().SwitchState.at(other - 1), flipped);
-        QCOMPARE(board.button(other)->text(), flipped ? QStringLiteral("On") : QStringLiteral("Off"));
-        QCOMPARE(board.lamp(other), flipped ? LitFile : comparable(LampPictures::builtIn(false).toImage()));
+        QCOMPARE(board.Button(other)->text(), flipped ? QStringLiteral("On") : QStringLiteral("Off"));
+        QCOMPARE(board.Lamp(other), flipped ? LitFile : Comparable(LampPictures::BuiltIn(false).toImage()));
     }
 }
 
-void BoardWindowTest::readoutsFollowTheClicks_data() {
+void BoardWindowTest::ReadoutsFollowTheClicks_data() {
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("binary");
     QTest::addColumn<QString>("decimal");
@@ -209,90 +209,90 @@ void BoardWindowTest::readoutsFollowTheClicks_data() {
     }
 }
 
-void BoardWindowTest::readoutsFollowTheClicks() {
+void BoardWindowTest::ReadoutsFollowTheClicks() {
     QFETCH(QList<int>, clicks);
     QFETCH(QString, binary);
     QFETCH(QString, decimal);
     QFETCH(QString, hexadecimal);
     QFETCH(QString, octal);
     Board board;
-    board.open();
+    board.Open();
     for (const int n : clicks) {
-        QTest::mouseClick(n == 0 ? board.clearButton() : board.button(n), Qt::LeftButton);
+        QTest::mouseClick(n == 0 ? board.ClearButton() : board.Button(n), Qt::LeftButton);
     }
-    QCOMPARE(board.label("Label1")->text(), binary);
-    QCOMPARE(board.label("Label8")->text(), decimal);
-    QCOMPARE(board.label("Label14")->text(), hexadecimal);
-    QCOMPARE(board.label("Label15")->text(), octal);
+    QCOMPARE(board.Label("Label1")->text(), binary);
+    QCOMPARE(board.Label("Label8")->text(), decimal);
+    QCOMPARE(board.Label("Label14")->text(), hexadecimal);
+    QCOMPARE(board.Label("Label15")->text(), octal);
 }
 
-void BoardWindowTest::clickTwiceSwitchesBackOff() {
+void BoardWindowTest::ClickTwiceSwitchesBackOff() {
     Board board;
-    board.open();
-    QTest::mouseClick(board.button(3), Qt::LeftButton);
-    QTest::mouseClick(board.button(3), Qt::LeftButton);
-    QCOMPARE(board.button(3)->text(), QStringLiteral("Off"));
-    QCOMPARE(board.lamp(3), DarkFile);
-    QCOMPARE(board.label("Label1")->text(), QString(32, '0'));
-    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0"));
+    board.Open();
+    QTest::mouseClick(board.Button(3), Qt::LeftButton);
+    QTest::mouseClick(board.Button(3), Qt::LeftButton);
+    QCOMPARE(board.Button(3)->text(), QStringLiteral("Off"));
+    QCOMPARE(board.Lamp(3), DarkFile);
+    QCOMPARE(board.Label("Label1")->text(), QString(32, '0'));
+    QCOMPARE(board.Label("Label8")->text(), QStringLiteral(" 0"));
 }
 
-void BoardWindowTest::clearDarkensEveryLampFromItsFile() {
+void BoardWindowTest::ClearDarkensEveryLampFromItsFile() {
     Board board;
-    board.open();
+    board.Open();
     for (const int n : {1, 9, 24, 32}) {
-        QTest::mouseClick(board.button(n), Qt::LeftButton);
+        QTest::mouseClick(board.Button(n), Qt::LeftButton);
     }
     QTest::mouseClick(board.window->findChild<QPushButton*>(QStringLiteral("Command33")), Qt::LeftButton);
 
     for (int n = 1; n <= SwitchCount; ++n) {
-        QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
-        QCOMPARE(board.lamp(n), DarkFile);
+        QCOMPARE(board.Button(n)->text(), QStringLiteral("Off"));
+        QCOMPARE(board.Lamp(n), DarkFile);
         QVERIFY(!board.module.State().SwitchState.at(n - 1));
     }
-    QCOMPARE(board.label("Label1")->text(), QString(32, '0') + ' ');
-    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0000000000 "));
-    QCOMPARE(board.label("Label14")->text(), QStringLiteral("0000000000 "));
-    QCOMPARE(board.label("Label15")->text(), QStringLiteral("000000000000000"));
+    QCOMPARE(board.Label("Label1")->text(), QString(32, '0') + ' ');
+    QCOMPARE(board.Label("Label8")->text(), QStringLiteral(" 0000000000 "));
+    QCOMPARE(board.Label("Label14")->text(), QStringLiteral("0000000000 "));
+    QCOMPARE(board.Label("Label15")->text(), QStringLiteral("000000000000000"));
 }
 
-void BoardWindowTest::reopeningResetsTheBoard() {
+void BoardWindowTest::ReopeningResetsTheBoard() {
     Board board;
-    board.open();
-    QTest::mouseClick(board.button(2), Qt::LeftButton);
-    QTest::mouseClick(board.button(30), Qt::LeftButton);
+    board.Open();
+    QTest::mouseClick(board.Button(2), Qt::LeftButton);
+    QTest::mouseClick(board.Button(30), Qt::LeftButton);
     board.window.reset();
-    board.open();
+    board.Open();
 
     for (int n = 1; n <= SwitchCount; ++n) {
-        QCOMPARE(board.button(n)->text(), QStringLiteral("Off"));
-        QCOMPARE(board.lamp(n), comparable(LampPictures::builtIn(false).toImage()));
+        QCOMPARE(board.Button(n)->text(), QStringLiteral("Off"));
+        QCOMPARE(board.Lamp(n), Comparable(LampPictures::BuiltIn(false).toImage()));
         QVERIFY(!board.module.State().SwitchState.at(n - 1));
     }
-    QCOMPARE(board.label("Label1")->text(), QString(32, '0'));
-    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 0000000000"));
+    QCOMPARE(board.Label("Label1")->text(), QString(32, '0'));
+    QCOMPARE(board.Label("Label8")->text(), QStringLiteral(" 0000000000"));
 
-    QTest::mouseClick(board.button(4), Qt::LeftButton);
-    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 8"));
+    QTest::mouseClick(board.Button(4), Qt::LeftButton);
+    QCOMPARE(board.Label("Label8")->text(), QStringLiteral(" 8"));
 }
 
 // A lamp file replaced while the program runs shows at the next flip, even with the
 // same size and time stamp to the second.
-void BoardWindowTest::lampFileIsReadAnewAtEveryFlip() {
+void BoardWindowTest::LampFileIsReadAnewAtEveryFlip() {
     Board board;
-    board.open();
-    QTest::mouseClick(board.button(1), Qt::LeftButton);
-    QCOMPARE(board.lamp(1), LitFile);
+    board.Open();
+    QTest::mouseClick(board.Button(1), Qt::LeftButton);
+    QCOMPARE(board.Lamp(1), LitFile);
 
     constexpr std::uint32_t Yellow = 0xFFFF00;
-    board.folder.write("red.bmp", SolidBmp(19, 19, Yellow));
-    const QImage replaced = plain(QColor::fromRgb(Yellow));
-    QTest::mouseClick(board.button(2), Qt::LeftButton);
-    QCOMPARE(board.lamp(2), replaced);
-    QCOMPARE(board.lamp(1), LitFile);
+    board.folder.Write("red.bmp", SolidBmp(19, 19, Yellow));
+    const QImage replaced = Plain(QColor::fromRgb(Yellow));
+    QTest::mouseClick(board.Button(2), Qt::LeftButton);
+    QCOMPARE(board.Lamp(2), replaced);
+    QCOMPARE(board.Lamp(1), LitFile);
 }
 
-void BoardWindowTest::unreadableLampFallsBackToBuiltIn_data() {
+void BoardWindowTest::UnreadableLampFallsBackToBuiltIn_data() {
     QTest::addColumn<QByteArray>("content"); // empty: the files are removed
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a picture") << QByteArray("BM this is no bitmap at all");
@@ -302,62 +302,62 @@ void BoardWindowTest::unreadableLampFallsBackToBuiltIn_data() {
     }
 }
 
-void BoardWindowTest::unreadableLampFallsBackToBuiltIn() {
+void BoardWindowTest::UnreadableLampFallsBackToBuiltIn() {
     QFETCH(QByteArray, content);
     Board board;
     for (const char* name : {"red.bmp", "black.bmp"}) {
         if (content.isNull()) {
-            QVERIFY(std::filesystem::remove(board.folder.path() / name));
+            QVERIFY(std::filesystem::remove(board.folder.Path() / name));
         } else {
-            board.folder.write(name, content.toStdString());
+            board.folder.Write(name, content.toStdString());
         }
     }
-    board.open();
-    const QtMessageHandler previous = qInstallMessageHandler(collectLampMessages);
-    QTest::mouseClick(board.button(1), Qt::LeftButton);
-    QTest::mouseClick(board.button(2), Qt::LeftButton);
-    QTest::mouseClick(board.button(1), Qt::LeftButton);
+    board.Open();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectLampMessages);
+    QTest::mouseClick(board.Button(1), Qt::LeftButton);
+    QTest::mouseClick(board.Button(2), Qt::LeftButton);
+    QTest::mouseClick(board.Button(1), Qt::LeftButton);
     QTest::mouseClick(board.window->findChild<QPushButton*>(QStringLiteral("Command33")), Qt::LeftButton);
-    QTest::mouseClick(board.button(7), Qt::LeftButton);
+    QTest::mouseClick(board.Button(7), Qt::LeftButton);
     qInstallMessageHandler(previous);
 
-    QCOMPARE(board.lamp(7), comparable(LampPictures::builtIn(true).toImage()));
-    QCOMPARE(board.lamp(1), comparable(LampPictures::builtIn(false).toImage()));
-    QVERIFY(!board.lamp(7).isNull());
-    QCOMPARE(board.button(7)->text(), QStringLiteral("On"));
-    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 64"));
+    QCOMPARE(board.Lamp(7), Comparable(LampPictures::BuiltIn(true).toImage()));
+    QCOMPARE(board.Lamp(1), Comparable(LampPictures::BuiltIn(false).toImage()));
+    QVERIFY(!board.Lamp(7).isNull());
+    QCOMPARE(board.Button(7)->text(), QStringLiteral("On"));
+    QCOMPARE(board.Label("Label8")->text(), QStringLiteral(" 64"));
     // One line per unreadable file for the whole run, naming it.
-    QCOMPARE(lampMessages.size(), 2);
-    QVERIFY(lampMessages.at(0).contains(QString::fromStdString(board.lamps.PathOf(true))));
-    QVERIFY(lampMessages.at(1).contains(QString::fromStdString(board.lamps.PathOf(false))));
+    QCOMPARE(g_lampMessages.size(), 2);
+    QVERIFY(g_lampMessages.at(0).contains(QString::fromStdString(board.lamps.PathOf(true))));
+    QVERIFY(g_lampMessages.at(1).contains(QString::fromStdString(board.lamps.PathOf(false))));
 }
 
-void BoardWindowTest::readoutFontsResolveToMetricFaces() {
+void BoardWindowTest::ReadoutFontsResolveToMetricFaces() {
     Board board;
-    board.open();
-    const QFont readout = board.label("Label1")->font();
+    board.Open();
+    const QFont readout = board.Label("Label1")->font();
     QCOMPARE(readout.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(readout.pointSizeF(), 18.0);
     QVERIFY(readout.bold());
-    QCOMPARE(board.label("Label6")->font().pointSizeF(), 13.5);
+    QCOMPARE(board.Label("Label6")->font().pointSizeF(), 13.5);
     QCOMPARE(QFontInfo(readout).family(), QStringLiteral("Liberation Sans"));
 }
 
-void BoardWindowTest::screenReaderHearsNumberWeightAndState() {
+void BoardWindowTest::ScreenReaderHearsNumberWeightAndState() {
     Board board;
-    board.open();
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(board.button(5));
+    board.Open();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(board.Button(5));
     QVERIFY(button != nullptr);
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Switch 5, weight 16, off"));
-    QTest::mouseClick(board.button(5), Qt::LeftButton);
+    QTest::mouseClick(board.Button(5), Qt::LeftButton);
     QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Switch 5, weight 16, on"));
-    QCOMPARE(board.button(5)->text(), QStringLiteral("On"));
+    QCOMPARE(board.Button(5)->text(), QStringLiteral("On"));
 
-    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(board.label("Label8"));
+    QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(board.Label("Label8"));
     QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("Decimal value 16"));
 }
 
-void BoardWindowTest::tooltipsGiveTheWeight_data() {
+void BoardWindowTest::TooltipsGiveTheWeight_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("tip");
     QTest::newRow("1") << 1 << "Switch 1: 2^0 = 1";
@@ -365,28 +365,28 @@ void BoardWindowTest::tooltipsGiveTheWeight_data() {
     QTest::newRow("32") << 32 << "Switch 32: 2^31 = 2147483648";
 }
 
-void BoardWindowTest::tooltipsGiveTheWeight() {
+void BoardWindowTest::TooltipsGiveTheWeight() {
     QFETCH(int, n);
     QFETCH(QString, tip);
     Board board;
-    board.open();
-    QCOMPARE(board.button(n)->toolTip(), tip);
-    QCOMPARE(board.label(QStringLiteral("Picture%1").arg(n))->toolTip(), tip);
+    board.Open();
+    QCOMPARE(board.Button(n)->toolTip(), tip);
+    QCOMPARE(board.Label(QStringLiteral("Picture%1").arg(n))->toolTip(), tip);
 }
 
-void BoardWindowTest::tabOrderRunsThroughTheSwitchesThenClear() {
+void BoardWindowTest::TabOrderRunsThroughTheSwitchesThenClear() {
     Board board;
-    board.open();
+    board.Open();
     board.window->show();
     QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
-    QCOMPARE(QApplication::focusWidget(), board.button(1));
+    QCOMPARE(QApplication::focusWidget(), board.Button(1));
     for (int n = 2; n <= SwitchCount + 1; ++n) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command%1").arg(n));
     }
 }
 
-void BoardWindowTest::arrowsMoveAlongTheRow_data() {
+void BoardWindowTest::ArrowsMoveAlongTheRow_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("to");
@@ -399,29 +399,29 @@ void BoardWindowTest::arrowsMoveAlongTheRow_data() {
     QTest::newRow("32 right to 31") << 32 << int(Qt::Key_Right) << 31;
 }
 
-void BoardWindowTest::arrowsMoveAlongTheRow() {
+void BoardWindowTest::ArrowsMoveAlongTheRow() {
     QFETCH(int, from);
     QFETCH(int, key);
     QFETCH(int, to);
     Board board;
-    board.open();
+    board.Open();
     board.window->show();
     QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
-    board.button(from)->setFocus();
-    QTest::keyClick(board.button(from), static_cast<Qt::Key>(key));
-    QCOMPARE(QApplication::focusWidget(), board.button(to));
-    QCOMPARE(board.button(from)->text(), QStringLiteral("Off"));
+    board.Button(from)->setFocus();
+    QTest::keyClick(board.Button(from), static_cast<Qt::Key>(key));
+    QCOMPARE(QApplication::focusWidget(), board.Button(to));
+    QCOMPARE(board.Button(from)->text(), QStringLiteral("Off"));
 }
 
-void BoardWindowTest::spaceTogglesTheFocusedSwitch() {
+void BoardWindowTest::SpaceTogglesTheFocusedSwitch() {
     Board board;
-    board.open();
+    board.Open();
     board.window->show();
     QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
-    board.button(12)->setFocus();
-    QTest::keyClick(board.button(12), Qt::Key_Space);
+    board.Button(12)->setFocus();
+    QTest::keyClick(board.Button(12), Qt::Key_Space);
     QVERIFY(board.module.State().SwitchState.at(11));
-    QCOMPARE(board.label("Label8")->text(), QStringLiteral(" 2048"));
+    QCOMPARE(board.Label("Label8")->text(), QStringLiteral(" 2048"));
 }
 
 QTEST_MAIN(BoardWindowTest)

@@ -32,7 +32,7 @@ struct Speaking {
 };
 
 // The room a control has for its text: a button's inside its frame, a label's inside its margins.
-QRect textArea(const QWidget& widget) {
+QRect TextArea(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         QStyleOptionButton option;
         option.initFrom(button);
@@ -47,7 +47,7 @@ QRect textArea(const QWidget& widget) {
     return widget.contentsRect();
 }
 
-QString textOf(const QWidget& widget) {
+QString TextOf(const QWidget& widget) {
     if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
         return button->text();
     }
@@ -58,9 +58,9 @@ QString textOf(const QWidget& widget) {
 }
 
 // What of the text does not show: empty when it all does.
-QString cutOf(const QWidget& widget) {
-    const QString text = textOf(widget);
-    const QRect area = textArea(widget);
+QString CutOf(const QWidget& widget) {
+    const QString text = TextOf(widget);
+    const QRect area = TextArea(widget);
     const QFontMetrics metrics(widget.font());
     QSize needed;
     if (qobject_cast<const QPushButton*>(&widget) != nullptr) {
@@ -82,7 +82,7 @@ QString cutOf(const QWidget& widget) {
         .arg(area.height());
 }
 
-bool overlapAsDesigned(const WindowDesign& english, const QWidget& a, const QWidget& b) {
+bool OverlapAsDesigned(const WindowDesign& english, const QWidget& a, const QWidget& b) {
     const auto rectOf = [&english](const QWidget& widget) {
         const TwipsRect& r = english.ControlNamed(widget.objectName().toStdString()).rect;
         return QRect(r.left, r.top, r.width, r.height);
@@ -99,10 +99,10 @@ class CutTextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { InstallFontSubstitutes(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void childWindowsShowEveryTextWhole_data() {
+    void ChildWindowsShowEveryTextWhole_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("menuItem");
@@ -112,14 +112,14 @@ private slots:
                                                                         {ChildKind::About, "mnuAbout"}}};
         for (const QString& language : Languages) {
             for (const auto& [kind, menuItem] : windows) {
-                const QString window = toQString(DesignOf(kind, EnglishLanguage).name);
+                const QString window = ToQString(DesignOf(kind, EnglishLanguage).name);
                 QTest::newRow(qPrintable(language + QLatin1Char('/') + window))
                     << language << static_cast<int>(kind) << QString::fromLatin1(menuItem);
             }
         }
     }
 
-    void childWindowsShowEveryTextWhole() {
+    void ChildWindowsShowEveryTextWhole() {
         QFETCH(QString, language);
         QFETCH(int, kind);
         QFETCH(QString, menuItem);
@@ -129,30 +129,30 @@ private slots:
         FrameDriver& program = speaking.program;
         program.frame.show();
         if (!menuItem.isEmpty()) {
-            program.click(menuItem);
+            program.Click(menuItem);
         }
-        QWidget* window = program.child(toQString(english.name));
+        QWidget* window = program.Child(ToQString(english.name));
         QVERIFY(window != nullptr);
         auto* scroller = qobject_cast<QScrollArea*>(window);
         QVERIFY(scroller != nullptr && scroller->widget() != nullptr);
 
         QList<QWidget*> texts;
         for (QWidget* control : scroller->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!textOf(*control).isEmpty()) {
+            if (!TextOf(*control).isEmpty()) {
                 texts << control;
             }
         }
         QVERIFY(!texts.isEmpty());
         QStringList faults;
         for (const QWidget* control : texts) {
-            if (const QString cut = cutOf(*control); !cut.isEmpty()) {
+            if (const QString cut = CutOf(*control); !cut.isEmpty()) {
                 faults << control->objectName() + QStringLiteral(" cuts its text: ") + cut;
             }
         }
         for (qsizetype i = 0; i < texts.size(); ++i) {
             for (qsizetype j = i + 1; j < texts.size(); ++j) {
                 if (texts[i]->geometry().intersects(texts[j]->geometry()) &&
-                    !overlapAsDesigned(english, *texts[i], *texts[j])) {
+                    !OverlapAsDesigned(english, *texts[i], *texts[j])) {
                     faults << texts[i]->objectName() + QStringLiteral(" overlaps ") + texts[j]->objectName();
                 }
             }
@@ -160,14 +160,14 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
-    void frameMenuShowsEveryItemWhole_data() {
+    void FrameMenuShowsEveryItemWhole_data() {
         QTest::addColumn<QString>("language");
         for (const QString& language : Languages) {
             QTest::newRow(qPrintable(language)) << language;
         }
     }
 
-    void frameMenuShowsEveryItemWhole() {
+    void FrameMenuShowsEveryItemWhole() {
         QFETCH(QString, language);
         Speaking speaking(language);
         FrameWindow& frame = speaking.program.frame;

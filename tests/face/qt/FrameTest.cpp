@@ -23,108 +23,108 @@ class FrameTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { InstallFontSubstitutes(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void frameHasItsDesign();
-    void navigation_data();
-    void navigation();
-    void startTwiceKeepsTheBoardAndItsSwitches();
-    void openingAnOpenChildDoesNotRaiseIt();
-    void reopenedBoardStartsCleared();
-    void boardOpensMaximizedWithFocusOnSwitchOne();
-    void exitEndsTheProgram_data();
-    void exitEndsTheProgram();
-    void welcomeHasItsDesign_data();
-    void welcomeHasItsDesign();
-    void aboutShowsAllOfItselfUnscrolled_data();
-    void aboutShowsAllOfItselfUnscrolled();
+    void FrameHasItsDesign();
+    void Navigation_data();
+    void Navigation();
+    void StartTwiceKeepsTheBoardAndItsSwitches();
+    void OpeningAnOpenChildDoesNotRaiseIt();
+    void ReopenedBoardStartsCleared();
+    void BoardOpensMaximizedWithFocusOnSwitchOne();
+    void ExitEndsTheProgram_data();
+    void ExitEndsTheProgram();
+    void WelcomeHasItsDesign_data();
+    void WelcomeHasItsDesign();
+    void AboutShowsAllOfItselfUnscrolled_data();
+    void AboutShowsAllOfItselfUnscrolled();
 };
 
-void FrameTest::frameHasItsDesign() {
+void FrameTest::FrameHasItsDesign() {
     FrameDriver program;
     QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers"));
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    QCOMPARE(program.Menu(), QStringList({"Start", "Help", "About", "Exit"}));
     for (QAction* action : program.frame.menuBar()->actions()) {
         QCOMPARE(action->menu(), nullptr);
     }
 }
 
 // Every step of the navigation table that a user can take here.
-void FrameTest::navigation_data() {
+void FrameTest::Navigation_data() {
     QTest::addColumn<NavigationCase>("row");
     for (const NavigationCase& row : UserNavigationCases()) {
         QTest::newRow(row.name.c_str()) << row;
     }
 }
 
-void FrameTest::navigation() {
+void FrameTest::Navigation() {
     QFETCH(NavigationCase, row);
-    FrameDriver::checkNavigation(row);
+    FrameDriver::CheckNavigation(row);
 }
 
-void FrameTest::startTwiceKeepsTheBoardAndItsSwitches() {
+void FrameTest::StartTwiceKeepsTheBoardAndItsSwitches() {
     FrameDriver program;
-    program.click("mnuStart");
-    QWidget* board = program.child("frmlights");
-    QTest::mouseClick(program.switchButton(6), Qt::LeftButton);
-    program.click("mnuStart");
-    QCOMPARE(program.child("frmlights"), board);
-    QCOMPARE(program.switchButton(6)->text(), QStringLiteral("On"));
+    program.Click("mnuStart");
+    QWidget* board = program.Child("frmlights");
+    QTest::mouseClick(program.SwitchButton(6), Qt::LeftButton);
+    program.Click("mnuStart");
+    QCOMPARE(program.Child("frmlights"), board);
+    QCOMPARE(program.SwitchButton(6)->text(), QStringLiteral("On"));
     QVERIFY(program.module.State().SwitchState.at(5));
 }
 
-void FrameTest::openingAnOpenChildDoesNotRaiseIt() {
+void FrameTest::OpeningAnOpenChildDoesNotRaiseIt() {
     FrameDriver program;
     program.frame.show();
-    program.click("mnuStart");
-    auto* welcome = qobject_cast<QMdiSubWindow*>(program.child("frmWelcome")->parentWidget());
-    program.frame.area()->setActiveSubWindow(welcome);
-    program.click("mnuStart");
-    QCOMPARE(program.frame.area()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmWelcome"));
+    program.Click("mnuStart");
+    auto* welcome = qobject_cast<QMdiSubWindow*>(program.Child("frmWelcome")->parentWidget());
+    program.frame.Area()->setActiveSubWindow(welcome);
+    program.Click("mnuStart");
+    QCOMPARE(program.frame.Area()->activeSubWindow()->widget()->objectName(), QStringLiteral("frmWelcome"));
 }
 
-void FrameTest::reopenedBoardStartsCleared() {
+void FrameTest::ReopenedBoardStartsCleared() {
     FrameDriver program;
-    program.click("mnuStart");
-    QTest::mouseClick(program.switchButton(1), Qt::LeftButton);
-    QTest::mouseClick(program.switchButton(20), Qt::LeftButton);
-    QPointer<QWidget> first = program.child("frmlights");
-    program.press("mnuAbout");
+    program.Click("mnuStart");
+    QTest::mouseClick(program.SwitchButton(1), Qt::LeftButton);
+    QTest::mouseClick(program.SwitchButton(20), Qt::LeftButton);
+    QPointer<QWidget> first = program.Child("frmlights");
+    program.Press("mnuAbout");
     QVERIFY(first.isNull()); // closing destroys it at once
-    program.click("mnuStart");
+    program.Click("mnuStart");
     for (int n = 1; n <= SwitchCount; ++n) {
-        QCOMPARE(program.switchButton(n)->text(), QStringLiteral("Off"));
+        QCOMPARE(program.SwitchButton(n)->text(), QStringLiteral("Off"));
     }
-    QCOMPARE(program.child("frmlights")->findChild<QLabel*>("Label8")->text(), QStringLiteral(" 0000000000"));
-    QTest::mouseClick(program.switchButton(2), Qt::LeftButton);
-    QCOMPARE(program.child("frmlights")->findChild<QLabel*>("Label8")->text(), QStringLiteral(" 2"));
+    QCOMPARE(program.Child("frmlights")->findChild<QLabel*>("Label8")->text(), QStringLiteral(" 0000000000"));
+    QTest::mouseClick(program.SwitchButton(2), Qt::LeftButton);
+    QCOMPARE(program.Child("frmlights")->findChild<QLabel*>("Label8")->text(), QStringLiteral(" 2"));
 }
 
-void FrameTest::boardOpensMaximizedWithFocusOnSwitchOne() {
+void FrameTest::BoardOpensMaximizedWithFocusOnSwitchOne() {
     FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
-    program.click("mnuStart");
-    auto* sub = qobject_cast<QMdiSubWindow*>(program.child("frmlights")->parentWidget());
+    program.Click("mnuStart");
+    auto* sub = qobject_cast<QMdiSubWindow*>(program.Child("frmlights")->parentWidget());
     QVERIFY(sub->isMaximized());
     QVERIFY(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QTRY_COMPARE(QApplication::focusWidget(), program.switchButton(1));
+    QTRY_COMPARE(QApplication::focusWidget(), program.SwitchButton(1));
 }
 
-void FrameTest::exitEndsTheProgram_data() {
+void FrameTest::ExitEndsTheProgram_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("menu Exit") << "mnuExit";
     QTest::newRow("frame close box") << "close";
     QTest::newRow("program asked to quit") << "quit";
 }
 
-void FrameTest::exitEndsTheProgram() {
+void FrameTest::ExitEndsTheProgram() {
     QFETCH(QString, how);
     FrameDriver program;
     program.frame.show();
-    program.click("mnuStart");
-    QTest::mouseClick(program.switchButton(3), Qt::LeftButton);
+    program.Click("mnuStart");
+    QTest::mouseClick(program.SwitchButton(3), Qt::LeftButton);
     QTimer exitClick;
     exitClick.setSingleShot(true);
     connect(&exitClick, &QTimer::timeout, &program.frame, [&program, how] {
@@ -133,7 +133,7 @@ void FrameTest::exitEndsTheProgram() {
         } else if (how == QLatin1String("quit")) {
             QCoreApplication::quit();
         } else {
-            program.click(how);
+            program.Click(how);
         }
     });
     exitClick.start(0);
@@ -141,12 +141,12 @@ void FrameTest::exitEndsTheProgram() {
     // Nothing was asked or closed on the way out, and nothing reaches the rules after it.
     QCOMPARE(program.fakes.messages.shown.size(), std::size_t{0});
     QVERIFY(program.frame.isVisible());
-    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights"}));
-    program.click("mnuHelp");
-    QCOMPARE(program.child("frmHelp1"), nullptr);
+    QCOMPARE(program.Open(), QStringList({"frmWelcome", "frmlights"}));
+    program.Click("mnuHelp");
+    QCOMPARE(program.Child("frmHelp1"), nullptr);
 }
 
-void FrameTest::welcomeHasItsDesign_data() {
+void FrameTest::WelcomeHasItsDesign_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("geometry");
@@ -161,7 +161,7 @@ void FrameTest::welcomeHasItsDesign_data() {
                             << 14.25;
 }
 
-void FrameTest::welcomeHasItsDesign() {
+void FrameTest::WelcomeHasItsDesign() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, geometry);
@@ -181,7 +181,7 @@ void FrameTest::welcomeHasItsDesign() {
     QCOMPARE(label->palette().color(QPalette::Window), QColor(192, 255, 255));
 }
 
-void FrameTest::aboutShowsAllOfItselfUnscrolled_data() {
+void FrameTest::AboutShowsAllOfItselfUnscrolled_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << QStringLiteral("en");
     QTest::newRow("German") << QStringLiteral("de");
@@ -189,15 +189,15 @@ void FrameTest::aboutShowsAllOfItselfUnscrolled_data() {
 }
 
 // Its window's frame and title bar take their room from outside the controls' room.
-void FrameTest::aboutShowsAllOfItselfUnscrolled() {
+void FrameTest::AboutShowsAllOfItselfUnscrolled() {
     QFETCH(QString, language);
     const LanguageScope speaking(language.toStdString());
     FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
-    program.click("mnuAbout");
-    QVERIFY(program.child("frmAbout") != nullptr);
-    const QStringList unseen = program.unseen("frmAbout");
+    program.Click("mnuAbout");
+    QVERIFY(program.Child("frmAbout") != nullptr);
+    const QStringList unseen = program.Unseen("frmAbout");
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
 }
 

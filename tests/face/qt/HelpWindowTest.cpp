@@ -14,24 +14,24 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void caption();
-    void labelTexts_data();
-    void labelTexts();
-    void contactLinesInItalics_data();
-    void contactLinesInItalics();
-    void linkLooksLikeALink();
-    void linkClickOpensItsAddress();
-    void pressWithoutReleaseOnTheLinkOpensNothing();
-    void linkIsTheOnlyKeyboardStop_data();
-    void linkIsTheOnlyKeyboardStop();
-    void exitIsItsOnlyMenuItem();
+    void Caption();
+    void LabelTexts_data();
+    void LabelTexts();
+    void ContactLinesInItalics_data();
+    void ContactLinesInItalics();
+    void LinkLooksLikeALink();
+    void LinkClickOpensItsAddress();
+    void PressWithoutReleaseOnTheLinkOpensNothing();
+    void LinkIsTheOnlyKeyboardStop_data();
+    void LinkIsTheOnlyKeyboardStop();
+    void ExitIsItsOnlyMenuItem();
 
 private:
     CommandHarness m_program;
     FakeShell& m_shell = m_program.fakes.shell;
 };
 
-void HelpWindowTest::caption() {
+void HelpWindowTest::Caption() {
     HelpWindow help(m_program.activate);
     QCOMPARE(help.windowTitle(), QStringLiteral("Help 1 -- General Information"));
     QCOMPARE(help.palette().color(QPalette::Window), QColor(255, 255, 255));
@@ -40,7 +40,7 @@ void HelpWindowTest::caption() {
     QVERIFY(help.font().bold());
 }
 
-void HelpWindowTest::labelTexts_data() {
+void HelpWindowTest::LabelTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
@@ -68,7 +68,7 @@ void HelpWindowTest::labelTexts_data() {
                           << "http://" + maker(MakerInfo::WebHost) + "/qev/educat.php";
 }
 
-void HelpWindowTest::labelTexts() {
+void HelpWindowTest::LabelTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     HelpWindow help(m_program.activate);
@@ -79,7 +79,7 @@ void HelpWindowTest::labelTexts() {
     QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
-void HelpWindowTest::contactLinesInItalics_data() {
+void HelpWindowTest::ContactLinesInItalics_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("italic");
     QTest::newRow("paragraph") << "Label2" << false;
@@ -89,7 +89,7 @@ void HelpWindowTest::contactLinesInItalics_data() {
     }
 }
 
-void HelpWindowTest::contactLinesInItalics() {
+void HelpWindowTest::ContactLinesInItalics() {
     QFETCH(QString, name);
     QFETCH(bool, italic);
     HelpWindow help(m_program.activate);
@@ -100,7 +100,7 @@ void HelpWindowTest::contactLinesInItalics() {
     QCOMPARE(label->font().pointSize(), 12);
 }
 
-void HelpWindowTest::linkLooksLikeALink() {
+void HelpWindowTest::LinkLooksLikeALink() {
     HelpWindow help(m_program.activate);
     const auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
     QVERIFY(link != nullptr);
@@ -110,7 +110,7 @@ void HelpWindowTest::linkLooksLikeALink() {
     QCOMPARE(link->pos(), QPoint(5040 / 15, 1800 / 15));
 }
 
-void HelpWindowTest::linkClickOpensItsAddress() {
+void HelpWindowTest::LinkClickOpensItsAddress() {
     m_shell.opened.clear();
     HelpWindow help(m_program.activate);
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
@@ -120,7 +120,7 @@ void HelpWindowTest::linkClickOpensItsAddress() {
     QCOMPARE(m_shell.opened.front(), HelpForm::LinkAddress());
 }
 
-void HelpWindowTest::pressWithoutReleaseOnTheLinkOpensNothing() {
+void HelpWindowTest::PressWithoutReleaseOnTheLinkOpensNothing() {
     m_shell.opened.clear();
     HelpWindow help(m_program.activate);
     auto* link = help.findChild<LinkLabel*>(QStringLiteral("lblLink"));
@@ -131,14 +131,14 @@ void HelpWindowTest::pressWithoutReleaseOnTheLinkOpensNothing() {
     QVERIFY(m_shell.opened.empty());
 }
 
-void HelpWindowTest::linkIsTheOnlyKeyboardStop_data() {
+void HelpWindowTest::LinkIsTheOnlyKeyboardStop_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Space") << int(Qt::Key_Space);
 }
 
 // The link has the focus when the window opens, keeps it over Tab, and opens on Enter or Space.
-void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
+void HelpWindowTest::LinkIsTheOnlyKeyboardStop() {
     QFETCH(int, key);
     m_shell.opened.clear();
     HelpWindow help(m_program.activate);
@@ -152,7 +152,7 @@ void HelpWindowTest::linkIsTheOnlyKeyboardStop() {
     QCOMPARE(m_shell.opened, std::vector<std::string>{HelpForm::LinkAddress()});
 }
 
-void HelpWindowTest::exitIsItsOnlyMenuItem() {
+void HelpWindowTest::ExitIsItsOnlyMenuItem() {
     HelpWindow help(m_program.activate);
     QCOMPARE(help.actions().size(), 1);
     QAction* exit = help.actions().front();

@@ -20,60 +20,60 @@ class InfoNavigationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { InstallFontSubstitutes(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void helpMenuStandsInTheMenuBarWhileHelpIsActive();
-    void helpExitKeepsTheBoardAsItWas();
-    void helpClosedByTheWindowSystemIsLikeExit_data();
-    void helpClosedByTheWindowSystemIsLikeExit();
-    void restoredHelpTakesItsDesignedPlace();
-    void captionAndButtonsBelongToTheActiveChild();
-    void aboutIsAFixedDialogBesideAMaximizedChild();
-    void aboutOpensWithFocusOnOkAndEscapeBringsWelcomeBack();
-    void sysInfoWithNothingFoundShowsOneMessageAndAboutStays();
-    void linksInTheFrameReachTheShell_data();
-    void linksInTheFrameReachTheShell();
+    void HelpMenuStandsInTheMenuBarWhileHelpIsActive();
+    void HelpExitKeepsTheBoardAsItWas();
+    void HelpClosedByTheWindowSystemIsLikeExit_data();
+    void HelpClosedByTheWindowSystemIsLikeExit();
+    void RestoredHelpTakesItsDesignedPlace();
+    void CaptionAndButtonsBelongToTheActiveChild();
+    void AboutIsAFixedDialogBesideAMaximizedChild();
+    void AboutOpensWithFocusOnOkAndEscapeBringsWelcomeBack();
+    void SysInfoWithNothingFoundShowsOneMessageAndAboutStays();
+    void LinksInTheFrameReachTheShell_data();
+    void LinksInTheFrameReachTheShell();
 };
 
-void InfoNavigationTest::helpMenuStandsInTheMenuBarWhileHelpIsActive() {
+void InfoNavigationTest::HelpMenuStandsInTheMenuBarWhileHelpIsActive() {
     FrameDriver program;
     program.frame.show();
-    program.click("mnuHelp");
-    QMdiSubWindow* help = program.sub("frmHelp1");
+    program.Click("mnuHelp");
+    QMdiSubWindow* help = program.Sub("frmHelp1");
     QVERIFY(help != nullptr);
     QCOMPARE(help->windowTitle(), QStringLiteral("Help 1 -- General Information"));
     QVERIFY(help->isMaximized());
     QVERIFY(!help->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(program.menu(), QStringList{"Exit"});
-    QCOMPARE(program.frame.menuBar()->actions().front(), program.child("frmHelp1")->actions().front());
+    QCOMPARE(program.Menu(), QStringList{"Exit"});
+    QCOMPARE(program.frame.menuBar()->actions().front(), program.Child("frmHelp1")->actions().front());
 
-    program.frame.area()->setActiveSubWindow(program.sub("frmWelcome"));
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
-    program.frame.area()->setActiveSubWindow(help);
-    QCOMPARE(program.menu(), QStringList{"Exit"});
+    program.frame.Area()->setActiveSubWindow(program.Sub("frmWelcome"));
+    QCOMPARE(program.Menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    program.frame.Area()->setActiveSubWindow(help);
+    QCOMPARE(program.Menu(), QStringList{"Exit"});
 
-    program.click("frmHelp1:mnuExit");
-    QCOMPARE(program.child("frmHelp1"), nullptr);
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    program.Click("frmHelp1:mnuExit");
+    QCOMPARE(program.Child("frmHelp1"), nullptr);
+    QCOMPARE(program.Menu(), QStringList({"Start", "Help", "About", "Exit"}));
 }
 
-void InfoNavigationTest::helpExitKeepsTheBoardAsItWas() {
+void InfoNavigationTest::HelpExitKeepsTheBoardAsItWas() {
     FrameDriver program;
     program.frame.show();
-    program.click("mnuStart");
+    program.Click("mnuStart");
     for (const int n : {3, 17}) {
-        QTest::mouseClick(program.switchButton(n), Qt::LeftButton);
+        QTest::mouseClick(program.SwitchButton(n), Qt::LeftButton);
     }
-    program.click("mnuHelp");
-    program.click("frmHelp1:mnuExit");
-    QCOMPARE(program.frame.area()->activeSubWindow(), program.sub("frmlights"));
+    program.Click("mnuHelp");
+    program.Click("frmHelp1:mnuExit");
+    QCOMPARE(program.frame.Area()->activeSubWindow(), program.Sub("frmlights"));
     QCOMPARE(program.module.State().BoardTotal, (1U << 2U) | (1U << 16U));
-    QCOMPARE(program.child("frmlights")->findChild<QPushButton*>(QStringLiteral("Command17"))->text(),
+    QCOMPARE(program.Child("frmlights")->findChild<QPushButton*>(QStringLiteral("Command17"))->text(),
              QStringLiteral("On"));
 }
 
-void InfoNavigationTest::helpClosedByTheWindowSystemIsLikeExit_data() {
+void InfoNavigationTest::HelpClosedByTheWindowSystemIsLikeExit_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("close box") << "close box";
     QTest::newRow("control menu Close") << "menu";
@@ -83,14 +83,14 @@ void InfoNavigationTest::helpClosedByTheWindowSystemIsLikeExit_data() {
 
 // With welcome, board and help open, help closed through the window system
 // brings back the board that was in front before it, and the frame's menu.
-void InfoNavigationTest::helpClosedByTheWindowSystemIsLikeExit() {
+void InfoNavigationTest::HelpClosedByTheWindowSystemIsLikeExit() {
     QFETCH(QString, how);
     FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
-    program.click("mnuStart");
-    program.click("mnuHelp");
-    QMdiSubWindow* help = program.sub("frmHelp1");
+    program.Click("mnuStart");
+    program.Click("mnuHelp");
+    QMdiSubWindow* help = program.Sub("frmHelp1");
     if (how == QLatin1String("close box")) {
         help->close();
     } else if (how == QLatin1String("menu")) {
@@ -108,67 +108,67 @@ void InfoNavigationTest::helpClosedByTheWindowSystemIsLikeExit() {
         const QKeySequence keys(how);
         QTest::keySequence(QApplication::focusWidget(), keys);
     }
-    FrameDriver::settle();
-    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights"}));
-    QCOMPARE(program.frame.area()->activeSubWindow(), program.sub("frmlights"));
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    FrameDriver::Settle();
+    QCOMPARE(program.Open(), QStringList({"frmWelcome", "frmlights"}));
+    QCOMPARE(program.frame.Area()->activeSubWindow(), program.Sub("frmlights"));
+    QCOMPARE(program.Menu(), QStringList({"Start", "Help", "About", "Exit"}));
     // The board is in reach: its switches work, and Start does not hide it.
-    program.click("frmlights:Command5");
-    QCOMPARE(program.switchButton(5)->text(), QStringLiteral("On"));
-    program.click("mnuHelp");
-    QCOMPARE(program.open(), QStringList({"frmWelcome", "frmlights", "frmHelp1"}));
+    program.Click("frmlights:Command5");
+    QCOMPARE(program.SwitchButton(5)->text(), QStringLiteral("On"));
+    program.Click("mnuHelp");
+    QCOMPARE(program.Open(), QStringList({"frmWelcome", "frmlights", "frmHelp1"}));
 }
 
-void InfoNavigationTest::restoredHelpTakesItsDesignedPlace() {
+void InfoNavigationTest::RestoredHelpTakesItsDesignedPlace() {
     FrameDriver program;
     program.frame.resize(1000, 800);
     program.frame.show();
-    program.click("mnuHelp");
-    QMdiSubWindow* help = program.sub("frmHelp1");
+    program.Click("mnuHelp");
+    QMdiSubWindow* help = program.Sub("frmHelp1");
     QVERIFY(help->isMaximized());
     help->showNormal();
     QCOMPARE(help->geometry(), QRect(60 / 15, 345 / 15, 4680 / 15, 5370 / 15));
     QVERIFY(help->widget()->isVisible());
     help->showMaximized();
-    QCOMPARE(help->geometry(), program.frame.area()->viewport()->rect());
+    QCOMPARE(help->geometry(), program.frame.Area()->viewport()->rect());
 }
 
 // A maximized help window covered by the about box: the frame's caption and the
 // caption buttons in the menu bar are no longer help's.
-void InfoNavigationTest::captionAndButtonsBelongToTheActiveChild() {
+void InfoNavigationTest::CaptionAndButtonsBelongToTheActiveChild() {
     FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
-    program.click("mnuHelp");
+    program.Click("mnuHelp");
     const auto buttonsShown = [&program] {
         QWidget* corner = program.frame.menuBar()->cornerWidget(Qt::TopRightCorner);
         return corner != nullptr && corner->isVisibleTo(&program.frame);
     };
     QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers - [Help 1 -- General Information]"));
     QVERIFY(buttonsShown());
-    program.click("activate:frmWelcome");
+    program.Click("activate:frmWelcome");
     QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers"));
     QVERIFY(!buttonsShown());
-    program.click("mnuAbout");
-    QCOMPARE(program.frame.area()->activeSubWindow(), program.sub("frmAbout"));
+    program.Click("mnuAbout");
+    QCOMPARE(program.frame.Area()->activeSubWindow(), program.Sub("frmAbout"));
     QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers"));
     QVERIFY(!buttonsShown());
-    program.click("activate:frmHelp1");
+    program.Click("activate:frmHelp1");
     QCOMPARE(program.frame.windowTitle(), QStringLiteral("Binary Numbers - [Help 1 -- General Information]"));
     QVERIFY(buttonsShown());
 }
 
-void InfoNavigationTest::aboutIsAFixedDialogBesideAMaximizedChild() {
+void InfoNavigationTest::AboutIsAFixedDialogBesideAMaximizedChild() {
     FrameDriver program;
     program.frame.show();
-    program.click("mnuHelp");
-    program.click("activate:frmWelcome");
-    program.click("mnuAbout");
-    QMdiSubWindow* about = program.sub("frmAbout");
+    program.Click("mnuHelp");
+    program.Click("activate:frmWelcome");
+    program.Click("mnuAbout");
+    QMdiSubWindow* about = program.Sub("frmAbout");
     QVERIFY(about != nullptr);
     QCOMPARE(about->windowTitle(), QStringLiteral("About Tavolin"));
     QVERIFY(!about->isMaximized());
-    QVERIFY(program.sub("frmHelp1")->isMaximized());
+    QVERIFY(program.Sub("frmHelp1")->isMaximized());
     // At least its designed size, border and caption included, and fixed.
     QVERIFY(about->width() >= 5865 / 15 && about->height() >= 4125 / 15);
     QCOMPARE(about->minimumSize(), about->maximumSize());
@@ -180,32 +180,32 @@ void InfoNavigationTest::aboutIsAFixedDialogBesideAMaximizedChild() {
         QVERIFY(!flags.testFlag(button));
     }
     // The about window has no menu of its own: the frame's stands.
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    QCOMPARE(program.Menu(), QStringList({"Start", "Help", "About", "Exit"}));
 }
 
-void InfoNavigationTest::aboutOpensWithFocusOnOkAndEscapeBringsWelcomeBack() {
+void InfoNavigationTest::AboutOpensWithFocusOnOkAndEscapeBringsWelcomeBack() {
     FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
-    program.click("mnuAbout");
-    auto* ok = program.child("frmAbout")->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    program.Click("mnuAbout");
+    auto* ok = program.Child("frmAbout")->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     QTRY_COMPARE(QApplication::focusWidget(), ok);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_COMPARE(program.open(), QStringList{"frmWelcome"});
+    QTRY_COMPARE(program.Open(), QStringList{"frmWelcome"});
 }
 
-void InfoNavigationTest::sysInfoWithNothingFoundShowsOneMessageAndAboutStays() {
+void InfoNavigationTest::SysInfoWithNothingFoundShowsOneMessageAndAboutStays() {
     FrameDriver program;
     program.frame.show();
-    program.click("mnuAbout");
-    program.click("frmAbout:cmdSysInfo");
+    program.Click("mnuAbout");
+    program.Click("frmAbout:cmdSysInfo");
     QCOMPARE(program.fakes.messages.shown, std::vector<std::string>{SYSINFO_UNAVAILABLE});
     QVERIFY(program.fakes.launcher.started.empty());
-    QCOMPARE(program.open(), QStringList{"frmAbout"});
+    QCOMPARE(program.Open(), QStringList{"frmAbout"});
     QVERIFY(program.fakes.registry.open.empty());
 }
 
-void InfoNavigationTest::linksInTheFrameReachTheShell_data() {
+void InfoNavigationTest::LinksInTheFrameReachTheShell_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("window");
     QTest::newRow("help") << "mnuHelp"
@@ -214,16 +214,16 @@ void InfoNavigationTest::linksInTheFrameReachTheShell_data() {
                            << "frmAbout";
 }
 
-void InfoNavigationTest::linksInTheFrameReachTheShell() {
+void InfoNavigationTest::LinksInTheFrameReachTheShell() {
     QFETCH(QString, menuItem);
     QFETCH(QString, window);
     FrameDriver program;
     program.frame.show();
-    program.click(menuItem);
-    auto* link = program.child(window)->findChild<QLabel*>(QStringLiteral("lblLink"));
+    program.Click(menuItem);
+    auto* link = program.Child(window)->findChild<QLabel*>(QStringLiteral("lblLink"));
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(program.fakes.shell.opened, std::vector<std::string>{link->text().toStdString()});
-    QCOMPARE(program.open().last(), window);
+    QCOMPARE(program.Open().last(), window);
 }
 
 QTEST_MAIN(InfoNavigationTest)

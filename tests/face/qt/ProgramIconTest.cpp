@@ -11,7 +11,7 @@ class ProgramIconTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void builtInSizesAreTheShippedFiles() {
+    void BuiltInSizesAreTheShippedFiles() {
         QCOMPARE(BuiltInIcons().size(), std::size_t{3});
         for (const IconPixels& pixels : BuiltInIcons()) {
             const QString file = QStringLiteral(TAVOLIN_ICONS "/tavolin-%1.png").arg(pixels.size);

@@ -16,7 +16,7 @@ public:
     QList<QUrl> urls;
 
 public slots:
-    void open(const QUrl& url) { urls << url; }
+    void Open(const QUrl& url) { urls << url; }
 };
 
 class QtServicesTest : public QObject {
@@ -25,9 +25,9 @@ class QtServicesTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void shellHandsOnTheExactAddress_data();
-    void shellHandsOnTheExactAddress();
-    void messageBoxHasOnlyOkAndTheTitle();
+    void ShellHandsOnTheExactAddress_data();
+    void ShellHandsOnTheExactAddress();
+    void MessageBoxHasOnlyOkAndTheTitle();
 
 private:
     UrlCatcher m_catcher;
@@ -35,7 +35,7 @@ private:
 
 void QtServicesTest::initTestCase() {
     for (const QString scheme : {"http", "https"}) {
-        QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
+        QDesktopServices::setUrlHandler(scheme, &m_catcher, "Open");
     }
 }
 
@@ -45,14 +45,14 @@ void QtServicesTest::cleanupTestCase() {
     }
 }
 
-void QtServicesTest::shellHandsOnTheExactAddress_data() {
+void QtServicesTest::ShellHandsOnTheExactAddress_data() {
     QTest::addColumn<QString>("address");
     QTest::newRow("http with path") << "http://tavolin.example.org/qev/educat.php";
     QTest::newRow("https home page") << "https://tavolin.example.org/";
     QTest::newRow("query and fragment") << "https://example.org/a?b=c&d=e#f";
 }
 
-void QtServicesTest::shellHandsOnTheExactAddress() {
+void QtServicesTest::ShellHandsOnTheExactAddress() {
     QFETCH(QString, address);
     m_catcher.urls.clear();
     DesktopShell shell;
@@ -61,7 +61,7 @@ void QtServicesTest::shellHandsOnTheExactAddress() {
     QCOMPARE(m_catcher.urls.front().toString(), address);
 }
 
-void QtServicesTest::messageBoxHasOnlyOkAndTheTitle() {
+void QtServicesTest::MessageBoxHasOnlyOkAndTheTitle() {
     const auto box = QtMessageBox(QStringLiteral("Tavolin"), QStringLiteral("Aceptar"))
                          .MakeBox(QStringLiteral("System Information Is Unavailable At This Time"));
     QCOMPARE(box->windowTitle(), QStringLiteral("Tavolin"));

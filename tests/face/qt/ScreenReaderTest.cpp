@@ -20,7 +20,7 @@
 
 namespace {
 
-QString nameOf(QObject* object) {
+QString NameOf(QObject* object) {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
 }
 
@@ -30,7 +30,7 @@ public:
     FocusTrail()
         : m_spy(qApp, &QApplication::focusChanged) {}
 
-    [[nodiscard]] QList<QWidget*> widgets() const {
+    [[nodiscard]] QList<QWidget*> Widgets() const {
         QList<QWidget*> trail;
         for (const QList<QVariant>& change : m_spy) {
             trail << change.at(1).value<QWidget*>();
@@ -59,28 +59,28 @@ private:
             window->show();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }
-        [[nodiscard]] QWidget* control(const QString& name) const {
+        [[nodiscard]] QWidget* Control(const QString& name) const {
             return window->findChild<QWidget*>(name);
         }
     };
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { InstallFontSubstitutes(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void aKeyOnTheBoardIsAnnouncedOnce_data();
-    void aKeyOnTheBoardIsAnnouncedOnce();
-    void readoutsAreHeardAsLabelAndValue_data();
-    void readoutsAreHeardAsLabelAndValue();
-    void weightsAreWordedForSpeech_data();
-    void weightsAreWordedForSpeech();
-    void openingAWindowFocusesAndFramesItsFirstStop_data();
-    void openingAWindowFocusesAndFramesItsFirstStop();
-    void tabGoesRoundTheControlsNeverToTheWindow_data();
-    void tabGoesRoundTheControlsNeverToTheWindow();
+    void AKeyOnTheBoardIsAnnouncedOnce_data();
+    void AKeyOnTheBoardIsAnnouncedOnce();
+    void ReadoutsAreHeardAsLabelAndValue_data();
+    void ReadoutsAreHeardAsLabelAndValue();
+    void WeightsAreWordedForSpeech_data();
+    void WeightsAreWordedForSpeech();
+    void OpeningAWindowFocusesAndFramesItsFirstStop_data();
+    void OpeningAWindowFocusesAndFramesItsFirstStop();
+    void TabGoesRoundTheControlsNeverToTheWindow_data();
+    void TabGoesRoundTheControlsNeverToTheWindow();
 };
 
-void ScreenReaderTest::aKeyOnTheBoardIsAnnouncedOnce_data() {
+void ScreenReaderTest::AKeyOnTheBoardIsAnnouncedOnce_data() {
     QTest::addColumn<QStringList>("clickedBefore");
     QTest::addColumn<QString>("focused");
     QTest::addColumn<int>("key");
@@ -105,7 +105,7 @@ void ScreenReaderTest::aKeyOnTheBoardIsAnnouncedOnce_data() {
 
 // Orca speaks a notification that shows itself, whatever has the focus; a name
 // changed on the focused switch it does not speak.
-void ScreenReaderTest::aKeyOnTheBoardIsAnnouncedOnce() {
+void ScreenReaderTest::AKeyOnTheBoardIsAnnouncedOnce() {
     QFETCH(QStringList, clickedBefore);
     QFETCH(QString, focused);
     QFETCH(int, key);
@@ -113,22 +113,22 @@ void ScreenReaderTest::aKeyOnTheBoardIsAnnouncedOnce() {
     QFETCH(QString, announcement);
     Board board;
     for (const QString& name : clickedBefore) {
-        QTest::mouseClick(board.control(name), Qt::LeftButton);
+        QTest::mouseClick(board.Control(name), Qt::LeftButton);
     }
-    board.control(focused)->setFocus();
+    board.Control(focused)->setFocus();
     auto* announcer = board.window->findChild<Announcer*>();
     QVERIFY(announcer != nullptr);
-    const QSignalSpy announced(announcer, &Announcer::announced);
-    QTest::keyClick(board.control(focused), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    const QSignalSpy announced(announcer, &Announcer::Announced);
+    QTest::keyClick(board.Control(focused), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.front().front().toString(), announcement);
-    QCOMPARE(nameOf(announcer), announcement);
+    QCOMPARE(NameOf(announcer), announcement);
     QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
     QVERIFY(announcer->isHidden());
 }
 
-void ScreenReaderTest::readoutsAreHeardAsLabelAndValue_data() {
+void ScreenReaderTest::ReadoutsAreHeardAsLabelAndValue_data() {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("names"); // binary, decimal, hexadecimal, octal
     const QString zeros = "0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0";
@@ -146,20 +146,20 @@ void ScreenReaderTest::readoutsAreHeardAsLabelAndValue_data() {
         << QStringList{"Binary value " + zeros, "Decimal value 0", "Hexadecimal value 0", "Octal value 0"};
 }
 
-void ScreenReaderTest::readoutsAreHeardAsLabelAndValue() {
+void ScreenReaderTest::ReadoutsAreHeardAsLabelAndValue() {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, names);
     Board board;
     for (const QString& name : clicks) {
-        QTest::mouseClick(board.control(name), Qt::LeftButton);
+        QTest::mouseClick(board.Control(name), Qt::LeftButton);
     }
     const QStringList readouts{"Label1", "Label8", "Label14", "Label15"};
     for (qsizetype i = 0; i < readouts.size(); ++i) {
-        QCOMPARE(nameOf(board.control(readouts.at(i))), names.at(i));
+        QCOMPARE(NameOf(board.Control(readouts.at(i))), names.at(i));
     }
 }
 
-void ScreenReaderTest::weightsAreWordedForSpeech_data() {
+void ScreenReaderTest::WeightsAreWordedForSpeech_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("tip");
@@ -172,19 +172,19 @@ void ScreenReaderTest::weightsAreWordedForSpeech_data() {
 }
 
 // A voice reads "^" and "=" out as signs; the tool tip is for the eye.
-void ScreenReaderTest::weightsAreWordedForSpeech() {
+void ScreenReaderTest::WeightsAreWordedForSpeech() {
     QFETCH(int, n);
     QFETCH(QString, description);
     QFETCH(QString, tip);
     Board board;
     for (const QString& name : {QStringLiteral("Command%1").arg(n), QStringLiteral("Picture%1").arg(n)}) {
-        QWidget* control = board.control(name);
+        QWidget* control = board.Control(name);
         QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description), description);
         QCOMPARE(control->toolTip(), tip);
     }
 }
 
-void ScreenReaderTest::openingAWindowFocusesAndFramesItsFirstStop_data() {
+void ScreenReaderTest::OpeningAWindowFocusesAndFramesItsFirstStop_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("firstStop");
@@ -201,7 +201,7 @@ void ScreenReaderTest::openingAWindowFocusesAndFramesItsFirstStop_data() {
 
 // The style frames the focus only after a move with the keyboard; a window that
 // opens shows it from the first moment on, and a screen reader hears that control.
-void ScreenReaderTest::openingAWindowFocusesAndFramesItsFirstStop() {
+void ScreenReaderTest::OpeningAWindowFocusesAndFramesItsFirstStop() {
     QFETCH(QString, menu);
     QFETCH(QString, window);
     QFETCH(QString, firstStop);
@@ -209,17 +209,17 @@ void ScreenReaderTest::openingAWindowFocusesAndFramesItsFirstStop() {
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
     const FocusTrail trail;
-    program.click(menu);
-    auto* first = program.child(window)->findChild<QWidget*>(firstStop);
+    program.Click(menu);
+    auto* first = program.Child(window)->findChild<QWidget*>(firstStop);
     QTRY_COMPARE(QApplication::focusWidget(), first);
-    QCOMPARE(trail.widgets().back(), first);
+    QCOMPARE(trail.Widgets().back(), first);
     QStyleOption option;
     option.initFrom(first);
     QVERIFY(option.state.testFlag(QStyle::State_HasFocus));
     QVERIFY(option.state.testFlag(QStyle::State_KeyboardFocusChange));
 }
 
-void ScreenReaderTest::tabGoesRoundTheControlsNeverToTheWindow_data() {
+void ScreenReaderTest::TabGoesRoundTheControlsNeverToTheWindow_data() {
     QTest::addColumn<QString>("menu"); // menu items clicked one after the other, separated by commas
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("from");
@@ -249,7 +249,7 @@ void ScreenReaderTest::tabGoesRoundTheControlsNeverToTheWindow_data() {
 // Qt makes a child window's frame a Tab stop that hands the focus on to a control
 // at once, but tells a screen reader of the frame last: Orca then announced the
 // window, not the control.
-void ScreenReaderTest::tabGoesRoundTheControlsNeverToTheWindow() {
+void ScreenReaderTest::TabGoesRoundTheControlsNeverToTheWindow() {
     QFETCH(QString, menu);
     QFETCH(QString, window);
     QFETCH(QString, from);
@@ -259,14 +259,14 @@ void ScreenReaderTest::tabGoesRoundTheControlsNeverToTheWindow() {
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowActive(&program.frame));
     for (const QString& item : menu.split(QLatin1Char(','))) {
-        program.click(item);
+        program.Click(item);
     }
-    QWidget* child = program.child(window);
+    QWidget* child = program.Child(window);
     child->findChild<QWidget*>(from)->setFocus();
     const FocusTrail trail;
     QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
     QCOMPARE(QApplication::focusWidget(), child->findChild<QWidget*>(to));
-    for (QWidget* focused : trail.widgets()) {
+    for (QWidget* focused : trail.Widgets()) {
         QCOMPARE(focused, child->findChild<QWidget*>(to));
     }
 }

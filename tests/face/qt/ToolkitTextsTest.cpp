@@ -26,7 +26,7 @@ namespace {
 const QString HelpName = QStringLiteral("frmHelp1");
 
 // The texts of a menu's items, without its separators.
-QStringList textsOf(const QList<QAction*>& actions) {
+QStringList TextsOf(const QList<QAction*>& actions) {
     QStringList texts;
     for (const QAction* action : actions) {
         if (!action->isSeparator()) {
@@ -37,11 +37,11 @@ QStringList textsOf(const QList<QAction*>& actions) {
 }
 
 // The menu a right click on the scroll bar opens: read, then closed, while it waits for the user.
-QStringList scrollMenuOf(QScrollBar* bar) {
+QStringList ScrollMenuOf(QScrollBar* bar) {
     QStringList texts;
     QTimer::singleShot(0, bar, [&texts] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            texts = textsOf(menu->actions());
+            texts = TextsOf(menu->actions());
             menu->close();
         }
     });
@@ -58,19 +58,19 @@ class ToolkitTextsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        installFontSubstitutes();
-        installToolkitTexts();
+        InstallFontSubstitutes();
+        InstallToolkitTexts();
     }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void childWindowTexts_data();
-    void childWindowTexts();
-    void whatQtAsksFor_data();
-    void whatQtAsksFor();
-    void pseudoLanguageLeavesNoneOut();
+    void ChildWindowTexts_data();
+    void ChildWindowTexts();
+    void WhatQtAsksFor_data();
+    void WhatQtAsksFor();
+    void PseudoLanguageLeavesNoneOut();
 };
 
-void ToolkitTextsTest::childWindowTexts_data() {
+void ToolkitTextsTest::ChildWindowTexts_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("controlMenu");
     QTest::addColumn<QString>("control");
@@ -104,7 +104,7 @@ void ToolkitTextsTest::childWindowTexts_data() {
                                            "Nach rechts scrollen"};
 }
 
-void ToolkitTextsTest::childWindowTexts() {
+void ToolkitTextsTest::ChildWindowTexts() {
     QFETCH(QString, language);
     QFETCH(QStringList, controlMenu);
     QFETCH(QString, control);
@@ -114,12 +114,12 @@ void ToolkitTextsTest::childWindowTexts() {
     const LanguageScope scope(language.toStdString());
     FrameDriver program;
     program.frame.show();
-    program.click("mnuHelp");
-    QMdiSubWindow* help = program.sub(HelpName);
+    program.Click("mnuHelp");
+    QMdiSubWindow* help = program.Sub(HelpName);
     QVERIFY(help != nullptr && help->isMaximized());
 
     const QList<QAction*> menu = help->systemMenu()->actions();
-    QCOMPARE(textsOf(menu), controlMenu);
+    QCOMPARE(TextsOf(menu), controlMenu);
     // Close's key, Ctrl+W or Ctrl+F4 as the platform has it, names the Control key as keyboards do.
     const QString closeKeys = menu.last()->shortcut().toString(QKeySequence::NativeText);
     QVERIFY2(closeKeys.startsWith(control + QLatin1Char('+')), qPrintable(closeKeys));
@@ -127,13 +127,13 @@ void ToolkitTextsTest::childWindowTexts() {
     help->showNormal();
     auto* scroller = qobject_cast<QScrollArea*>(help->widget());
     QVERIFY(scroller != nullptr);
-    QCOMPARE(scrollMenuOf(scroller->verticalScrollBar()), upright);
-    QCOMPARE(scrollMenuOf(scroller->horizontalScrollBar()), lying);
+    QCOMPARE(ScrollMenuOf(scroller->verticalScrollBar()), upright);
+    QCOMPARE(ScrollMenuOf(scroller->horizontalScrollBar()), lying);
 }
 
 // What Qt asks for by its own English, as it asks: the tool tips of a child's caption buttons and
 // of its icon, the caption's parts, and a text of a part the catalogues leave to Qt.
-void ToolkitTextsTest::whatQtAsksFor_data() {
+void ToolkitTextsTest::WhatQtAsksFor_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("english");
@@ -166,7 +166,7 @@ void ToolkitTextsTest::whatQtAsksFor_data() {
     }
 }
 
-void ToolkitTextsTest::whatQtAsksFor() {
+void ToolkitTextsTest::WhatQtAsksFor() {
     QFETCH(QString, language);
     QFETCH(QString, context);
     QFETCH(QString, english);
@@ -176,18 +176,18 @@ void ToolkitTextsTest::whatQtAsksFor() {
 }
 
 // Every text of those parts comes from the catalogue: in the pseudo-language each is in brackets.
-void ToolkitTextsTest::pseudoLanguageLeavesNoneOut() {
+void ToolkitTextsTest::PseudoLanguageLeavesNoneOut() {
     const LanguageScope scope("qps");
     FrameDriver program;
     program.frame.show();
-    program.click("mnuHelp");
-    QMdiSubWindow* help = program.sub(HelpName);
+    program.Click("mnuHelp");
+    QMdiSubWindow* help = program.Sub(HelpName);
     QVERIFY(help != nullptr);
-    QStringList texts = textsOf(help->systemMenu()->actions());
+    QStringList texts = TextsOf(help->systemMenu()->actions());
     help->showNormal();
     auto* scroller = qobject_cast<QScrollArea*>(help->widget());
     QVERIFY(scroller != nullptr);
-    texts << scrollMenuOf(scroller->verticalScrollBar()) << scrollMenuOf(scroller->horizontalScrollBar());
+    texts << ScrollMenuOf(scroller->verticalScrollBar()) << ScrollMenuOf(scroller->horizontalScrollBar());
     QCOMPARE(texts.size(), 7 + 7 + 7);
     for (const ToolkitText& text : ToolkitTexts) {
         texts << QString::fromStdString(TranslateToolkitText(text.part, text.english).value_or(""));

@@ -30,28 +30,28 @@ struct Program : FrameDriver {
     Program() {
         frame.show();
         QVERIFY(QTest::qWaitForWindowActive(&frame));
-        click(QStringLiteral("mnuStart"));
-        QTRY_COMPARE(QApplication::focusWidget(), switchButton(1));
+        Click(QStringLiteral("mnuStart"));
+        QTRY_COMPARE(QApplication::focusWidget(), SwitchButton(1));
     }
-    void keys(const QKeySequence& keys) {
+    void Keys(const QKeySequence& keys) {
         QTest::keySequence(QApplication::focusWidget(), keys);
-        settle();
+        Settle();
     }
-    [[nodiscard]] QLabel* label(const QString& window, const QString& name) const {
-        return child(window)->findChild<QLabel*>(name);
+    [[nodiscard]] QLabel* Label(const QString& window, const QString& name) const {
+        return Child(window)->findChild<QLabel*>(name);
     }
-    [[nodiscard]] QWidget* control(const QString& window, const QString& name) const {
-        return child(window)->findChild<QWidget*>(name);
+    [[nodiscard]] QWidget* Control(const QString& window, const QString& name) const {
+        return Child(window)->findChild<QWidget*>(name);
     }
-    [[nodiscard]] QScrollArea* scroller(const QString& window) const {
-        return qobject_cast<QScrollArea*>(sub(window)->widget());
+    [[nodiscard]] QScrollArea* Scroller(const QString& window) const {
+        return qobject_cast<QScrollArea*>(Sub(window)->widget());
     }
-    void wheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers) {
+    void Wheel(QWidget* over, int delta, Qt::KeyboardModifiers modifiers) {
         const QPointF at(over->width() / 2.0, over->height() / 2.0);
         QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(over, &event);
-        settle();
+        Settle();
     }
 };
 
@@ -67,7 +67,7 @@ struct Look {
     friend bool operator==(const Look&, const Look&) = default;
 };
 
-Look lookOf(const QWidget* widget) {
+Look LookOf(const QWidget* widget) {
     return {widget->geometry(), widget->font().pointSizeF()};
 }
 
@@ -77,29 +77,29 @@ class ZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { InstallFontSubstitutes(); }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
-    void keysStepThroughTheTable_data();
-    void keysStepThroughTheTable();
-    void wheelWithCtrlZoomsAndWithoutScrolls();
-    void controlsScaleWithTheZoom_data();
-    void controlsScaleWithTheZoom();
-    void ctrl0GivesBackTheDesign();
-    void marksStandOverTheirDigits_data();
-    void marksStandOverTheirDigits();
-    void frameAsksNoMoreThanTheScreen();
-    void boardScrollsAndTheFocusedSwitchIsInView_data();
-    void boardScrollsAndTheFocusedSwitchIsInView();
-    void restoredHelpScrollsToAllItsText();
-    void minimizedHelpGivesWayToTheBoard();
-    void aboutShowsAllOfItselfUnscrolled_data();
-    void aboutShowsAllOfItselfUnscrolled();
-    void ctrlF6GoesThroughEveryChild_data();
-    void ctrlF6GoesThroughEveryChild();
+    void KeysStepThroughTheTable_data();
+    void KeysStepThroughTheTable();
+    void WheelWithCtrlZoomsAndWithoutScrolls();
+    void ControlsScaleWithTheZoom_data();
+    void ControlsScaleWithTheZoom();
+    void Ctrl0GivesBackTheDesign();
+    void MarksStandOverTheirDigits_data();
+    void MarksStandOverTheirDigits();
+    void FrameAsksNoMoreThanTheScreen();
+    void BoardScrollsAndTheFocusedSwitchIsInView_data();
+    void BoardScrollsAndTheFocusedSwitchIsInView();
+    void RestoredHelpScrollsToAllItsText();
+    void MinimizedHelpGivesWayToTheBoard();
+    void AboutShowsAllOfItselfUnscrolled_data();
+    void AboutShowsAllOfItselfUnscrolled();
+    void CtrlF6GoesThroughEveryChild_data();
+    void CtrlF6GoesThroughEveryChild();
 };
 
-void ZoomTest::keysStepThroughTheTable_data() {
+void ZoomTest::KeysStepThroughTheTable_data() {
     QTest::addColumn<QList<QKeySequence>>("keys");
     QTest::addColumn<int>("percent");
     QTest::newRow("Ctrl+Plus") << QList<QKeySequence>{ZoomIn} << 110;
@@ -110,43 +110,43 @@ void ZoomTest::keysStepThroughTheTable_data() {
     QTest::newRow("Ctrl+0 after steps") << QList<QKeySequence>{ZoomIn, ZoomIn, ZoomOut, ZoomNormal} << 100;
 }
 
-void ZoomTest::keysStepThroughTheTable() {
+void ZoomTest::KeysStepThroughTheTable() {
     QFETCH(QList<QKeySequence>, keys);
     QFETCH(int, percent);
     Program program;
     for (const QKeySequence& each : keys) {
-        program.keys(each);
+        program.Keys(each);
     }
-    QCOMPARE(program.frame.zoom().Percent(), percent);
+    QCOMPARE(program.frame.CurrentZoom().Percent(), percent);
     // The readout is 375 twips high, 25 pixels at 100 %, and taller where its line needs more.
-    QLabel* readout = program.label(Board, "Label1");
+    QLabel* readout = program.Label(Board, "Label1");
     QCOMPARE(readout->height(),
              std::max(qRound(25.0 * percent / 100), readout->heightForWidth(readout->width())));
 }
 
 // Qt hands a wheel turn over a control on to the window behind it (only the
 // window system's own turns: a test's goes straight to the scrolled window).
-void ZoomTest::wheelWithCtrlZoomsAndWithoutScrolls() {
+void ZoomTest::WheelWithCtrlZoomsAndWithoutScrolls() {
     Program program;
-    QWidget* over = program.scroller(Board)->viewport();
-    program.wheel(over, 120, Qt::ControlModifier);
-    QCOMPARE(program.frame.zoom().Percent(), 110);
-    program.wheel(over, -240, Qt::ControlModifier);
-    QCOMPARE(program.frame.zoom().Percent(), 90);
+    QWidget* over = program.Scroller(Board)->viewport();
+    program.Wheel(over, 120, Qt::ControlModifier);
+    QCOMPARE(program.frame.CurrentZoom().Percent(), 110);
+    program.Wheel(over, -240, Qt::ControlModifier);
+    QCOMPARE(program.frame.CurrentZoom().Percent(), 90);
     // A touch pad's finer turns add up to a notch.
-    program.wheel(over, 60, Qt::ControlModifier);
-    QCOMPARE(program.frame.zoom().Percent(), 90);
-    program.wheel(over, 60, Qt::ControlModifier);
-    QCOMPARE(program.frame.zoom().Percent(), 100);
+    program.Wheel(over, 60, Qt::ControlModifier);
+    QCOMPARE(program.frame.CurrentZoom().Percent(), 90);
+    program.Wheel(over, 60, Qt::ControlModifier);
+    QCOMPARE(program.frame.CurrentZoom().Percent(), 100);
     // Over the frame's empty area too.
-    program.wheel(program.frame.area()->viewport(), 120, Qt::ControlModifier);
-    QCOMPARE(program.frame.zoom().Percent(), 110);
+    program.Wheel(program.frame.Area()->viewport(), 120, Qt::ControlModifier);
+    QCOMPARE(program.frame.CurrentZoom().Percent(), 110);
     // Without Ctrl the wheel scrolls the board as ever, and the zoom stays.
-    program.wheel(over, -120, Qt::NoModifier);
-    QCOMPARE(program.frame.zoom().Percent(), 110);
+    program.Wheel(over, -120, Qt::NoModifier);
+    QCOMPARE(program.frame.CurrentZoom().Percent(), 110);
 }
 
-void ZoomTest::controlsScaleWithTheZoom_data() {
+void ZoomTest::ControlsScaleWithTheZoom_data() {
     QTest::addColumn<QList<QKeySequence>>("keys");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
@@ -168,7 +168,7 @@ void ZoomTest::controlsScaleWithTheZoom_data() {
     QTest::newRow("50 %: help opened later") << to50 << Help << "Label2" << QRect() << 6.0;
 }
 
-void ZoomTest::controlsScaleWithTheZoom() {
+void ZoomTest::ControlsScaleWithTheZoom() {
     QFETCH(QList<QKeySequence>, keys);
     QFETCH(QString, window);
     QFETCH(QString, name);
@@ -176,12 +176,12 @@ void ZoomTest::controlsScaleWithTheZoom() {
     QFETCH(qreal, points);
     Program program;
     for (const QKeySequence& each : keys) {
-        program.keys(each);
+        program.Keys(each);
     }
     if (window == Help) {
-        program.click(QStringLiteral("mnuHelp"));
+        program.Click(QStringLiteral("mnuHelp"));
     }
-    QWidget* control = program.control(window, name);
+    QWidget* control = program.Control(window, name);
     QVERIFY(control != nullptr);
     if (!geometry.isNull()) {
         // A label is taller than designed where its lines need more.
@@ -196,37 +196,37 @@ void ZoomTest::controlsScaleWithTheZoom() {
     }
     if (name.startsWith(QLatin1String("Picture"))) {
         // The 19-pixel lamp keeps its share of the box.
-        const int side = qRound(19 * program.frame.zoom().Percent() / 100.0);
+        const int side = qRound(19 * program.frame.CurrentZoom().Percent() / 100.0);
         QCOMPARE(static_cast<QLabel*>(control)->pixmap().size(), QSize(side, side));
     }
 }
 
-void ZoomTest::ctrl0GivesBackTheDesign() {
+void ZoomTest::Ctrl0GivesBackTheDesign() {
     Program program;
-    program.click(QStringLiteral("frmlights:Command5"));
+    program.Click(QStringLiteral("frmlights:Command5"));
     const QStringList names{"Label1", "Label5", "Label2", "Label6", "Command5", "Command33", "Picture5"};
     QList<Look> before;
     for (const QString& name : names) {
-        before << lookOf(program.control(Board, name));
+        before << LookOf(program.Control(Board, name));
     }
-    const QImage lit = program.label(Board, "Picture5")->pixmap().toImage();
-    const QSize room = program.child(Board)->minimumSize();
+    const QImage lit = program.Label(Board, "Picture5")->pixmap().toImage();
+    const QSize room = program.Child(Board)->minimumSize();
 
     for (const QKeySequence& each : {ZoomIn, ZoomIn, ZoomIn, ZoomOut, ZoomIn}) {
-        program.keys(each);
+        program.Keys(each);
     }
-    QVERIFY(program.label(Board, "Picture5")->pixmap().toImage() != lit);
-    program.keys(ZoomNormal);
+    QVERIFY(program.Label(Board, "Picture5")->pixmap().toImage() != lit);
+    program.Keys(ZoomNormal);
 
-    QCOMPARE(program.frame.zoom(), Zoom());
+    QCOMPARE(program.frame.CurrentZoom(), Zoom());
     for (qsizetype i = 0; i < names.size(); ++i) {
-        QCOMPARE(lookOf(program.control(Board, names.at(i))), before.at(i));
+        QCOMPARE(LookOf(program.Control(Board, names.at(i))), before.at(i));
     }
-    QCOMPARE(program.label(Board, "Picture5")->pixmap().toImage(), lit);
-    QCOMPARE(program.child(Board)->minimumSize(), room);
+    QCOMPARE(program.Label(Board, "Picture5")->pixmap().toImage(), lit);
+    QCOMPARE(program.Child(Board)->minimumSize(), room);
 }
 
-void ZoomTest::marksStandOverTheirDigits_data() {
+void ZoomTest::MarksStandOverTheirDigits_data() {
     QTest::addColumn<int>("zoomSteps"); // Ctrl+Plus (positive) or Ctrl+Minus presses
     QTest::addColumn<QString>("mark");
     QTest::addColumn<int>("digitsBefore");
@@ -242,17 +242,17 @@ void ZoomTest::marksStandOverTheirDigits_data() {
 
 // Measured in the readout's own font: the middle of the mark's text stands over
 // the middle of its switch's digit, whatever the digits' width.
-void ZoomTest::marksStandOverTheirDigits() {
+void ZoomTest::MarksStandOverTheirDigits() {
     QFETCH(int, zoomSteps);
     QFETCH(QString, mark);
     QFETCH(int, digitsBefore);
     QFETCH(QString, text);
     Program program;
     for (int i = 0; i < std::abs(zoomSteps); ++i) {
-        program.keys(zoomSteps > 0 ? ZoomIn : ZoomOut);
+        program.Keys(zoomSteps > 0 ? ZoomIn : ZoomOut);
     }
-    const QLabel* readout = program.label(Board, "Label1");
-    const QLabel* label = program.label(Board, mark);
+    const QLabel* readout = program.Label(Board, "Label1");
+    const QLabel* label = program.Label(Board, mark);
     QCOMPARE(label->text(), text);
     const QFontMetricsF digits(readout->font());
     const qreal digit = readout->x() + digits.horizontalAdvance(QString(digitsBefore, QLatin1Char('0'))) +
@@ -262,12 +262,12 @@ void ZoomTest::marksStandOverTheirDigits() {
              qPrintable(QStringLiteral("mark at %1, digit at %2").arg(middle).arg(digit)));
     // Whole and on its designed line, above the readout.
     QVERIFY(label->y() < readout->y());
-    QCOMPARE(label->y(), qRound(3840 / 15.0 * program.frame.zoom().Percent() / 100));
+    QCOMPARE(label->y(), qRound(3840 / 15.0 * program.frame.CurrentZoom().Percent() / 100));
     QVERIFY(label->heightForWidth(label->width()) <= label->height());
 }
 
 // The system draws the screen at twice the size: a restored frame still fits on it.
-void ZoomTest::frameAsksNoMoreThanTheScreen() {
+void ZoomTest::FrameAsksNoMoreThanTheScreen() {
     FrameDriver program;
     program.frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&program.frame));
@@ -283,20 +283,20 @@ void ZoomTest::frameAsksNoMoreThanTheScreen() {
                             .arg(screen.height())));
 }
 
-void ZoomTest::boardScrollsAndTheFocusedSwitchIsInView_data() {
+void ZoomTest::BoardScrollsAndTheFocusedSwitchIsInView_data() {
     QTest::addColumn<int>("zoomSteps");
     QTest::newRow("100 %") << 0;
     QTest::newRow("200 %") << 5;
 }
 
-void ZoomTest::boardScrollsAndTheFocusedSwitchIsInView() {
+void ZoomTest::BoardScrollsAndTheFocusedSwitchIsInView() {
     QFETCH(int, zoomSteps);
     Program program;
     program.frame.resize(program.frame.screen()->availableGeometry().size() / 2);
     for (int i = 0; i < zoomSteps; ++i) {
-        program.keys(ZoomIn);
+        program.Keys(ZoomIn);
     }
-    QScrollArea* board = program.scroller(Board);
+    QScrollArea* board = program.Scroller(Board);
     QTRY_VERIFY(board->horizontalScrollBar()->isVisible());
     QVERIFY(board->verticalScrollBar()->isVisible());
     const WindowLayout& layout = qobject_cast<ScrolledChild*>(board)->layout();
@@ -320,20 +320,20 @@ void ZoomTest::boardScrollsAndTheFocusedSwitchIsInView() {
     // setting asks.
     QScrollBar* bar = board->verticalScrollBar();
     bar->setValue(0);
-    program.wheel(board->viewport(), -120, Qt::NoModifier);
+    program.Wheel(board->viewport(), -120, Qt::NoModifier);
     QCOMPARE(bar->value(), std::min({QApplication::wheelScrollLines() * layout.scrollStep, bar->pageStep(),
                                      bar->maximum()}));
 }
 
 // Restored to its designed size, help is smaller than its text, all the more at 125 %.
-void ZoomTest::restoredHelpScrollsToAllItsText() {
+void ZoomTest::RestoredHelpScrollsToAllItsText() {
     Program program;
-    program.keys(ZoomIn);
-    program.keys(ZoomIn);
-    program.click(QStringLiteral("mnuHelp"));
-    program.sub(Help)->showNormal();
-    FrameDriver::settle();
-    QScrollArea* help = program.scroller(Help);
+    program.Keys(ZoomIn);
+    program.Keys(ZoomIn);
+    program.Click(QStringLiteral("mnuHelp"));
+    program.Sub(Help)->showNormal();
+    FrameDriver::Settle();
+    QScrollArea* help = program.Scroller(Help);
     QTRY_VERIFY(help->verticalScrollBar()->isVisible());
     const QList<QLabel*> labels = help->widget()->findChildren<QLabel*>();
     QVERIFY(labels.size() >= 9);
@@ -348,46 +348,46 @@ void ZoomTest::restoredHelpScrollsToAllItsText() {
     }
 }
 
-void ZoomTest::minimizedHelpGivesWayToTheBoard() {
+void ZoomTest::MinimizedHelpGivesWayToTheBoard() {
     Program program;
-    program.click(QStringLiteral("mnuHelp"));
-    QCOMPARE(program.menu(), QStringList{"Exit"});
-    program.sub(Help)->showMinimized();
-    FrameDriver::settle();
-    QCOMPARE(program.frame.area()->activeSubWindow(), program.sub(Board));
-    QCOMPARE(program.menu(), QStringList({"Start", "Help", "About", "Exit"}));
-    QTRY_VERIFY(program.child(Board)->isAncestorOf(QApplication::focusWidget()));
-    QVERIFY(program.sub(Help)->isMinimized());
+    program.Click(QStringLiteral("mnuHelp"));
+    QCOMPARE(program.Menu(), QStringList{"Exit"});
+    program.Sub(Help)->showMinimized();
+    FrameDriver::Settle();
+    QCOMPARE(program.frame.Area()->activeSubWindow(), program.Sub(Board));
+    QCOMPARE(program.Menu(), QStringList({"Start", "Help", "About", "Exit"}));
+    QTRY_VERIFY(program.Child(Board)->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(program.Sub(Help)->isMinimized());
     // The board is in reach of the keyboard.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(program.module.State().SwitchState.at(0));
     // Brought back, help has its menu again.
-    program.click(QStringLiteral("activate:frmHelp1"));
-    QCOMPARE(program.menu(), QStringList{"Exit"});
+    program.Click(QStringLiteral("activate:frmHelp1"));
+    QCOMPARE(program.Menu(), QStringList{"Exit"});
 }
 
-void ZoomTest::aboutShowsAllOfItselfUnscrolled_data() {
+void ZoomTest::AboutShowsAllOfItselfUnscrolled_data() {
     QTest::addColumn<QList<QKeySequence>>("keys");
     QTest::newRow("100 %") << QList<QKeySequence>();
     QTest::newRow("200 %") << QList<QKeySequence>(5, ZoomIn);
     QTest::newRow("50 %") << QList<QKeySequence>(5, ZoomOut);
 }
 
-void ZoomTest::aboutShowsAllOfItselfUnscrolled() {
+void ZoomTest::AboutShowsAllOfItselfUnscrolled() {
     QFETCH(QList<QKeySequence>, keys);
     Program program;
-    program.click(QStringLiteral("mnuAbout"));
-    QStringList unseen = program.unseen(QStringLiteral("frmAbout"));
+    program.Click(QStringLiteral("mnuAbout"));
+    QStringList unseen = program.Unseen(QStringLiteral("frmAbout"));
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
     // Zoomed while open, it grows or shrinks with its controls.
     for (const QKeySequence& each : keys) {
-        program.keys(each);
+        program.Keys(each);
     }
-    unseen = program.unseen(QStringLiteral("frmAbout"));
+    unseen = program.Unseen(QStringLiteral("frmAbout"));
     QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(", ")));
 }
 
-void ZoomTest::ctrlF6GoesThroughEveryChild_data() {
+void ZoomTest::CtrlF6GoesThroughEveryChild_data() {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QStringList>("visits");
     QTest::newRow("Ctrl+F6") << QKeySequence(Qt::CTRL | Qt::Key_F6) << QStringList{Welcome, Board, Help};
@@ -395,18 +395,18 @@ void ZoomTest::ctrlF6GoesThroughEveryChild_data() {
                                    << QStringList{Board, Welcome, Help};
 }
 
-void ZoomTest::ctrlF6GoesThroughEveryChild() {
+void ZoomTest::CtrlF6GoesThroughEveryChild() {
     QFETCH(QKeySequence, keys);
     QFETCH(QStringList, visits);
     Program program;
-    program.click(QStringLiteral("mnuHelp"));
+    program.Click(QStringLiteral("mnuHelp"));
     QStringList seen;
     for (qsizetype i = 0; i < visits.size(); ++i) {
-        program.keys(keys);
-        const QString active = program.frame.area()->activeSubWindow()->widget()->objectName();
+        program.Keys(keys);
+        const QString active = program.frame.Area()->activeSubWindow()->widget()->objectName();
         seen << active;
         // The menu follows: help's own while help is in front.
-        QCOMPARE(program.menu().size() == 1, active == Help);
+        QCOMPARE(program.Menu().size() == 1, active == Help);
     }
     QCOMPARE(seen, visits);
 }

@@ -199,11 +199,11 @@ TEST_P(LampFileTest, LitLampFromFileOrBuiltIn) {
     const std::uint32_t expected = GetParam().fromFile ? FileLit : builtIn.pixels[(9 * 19) + 9] & 0xFFFFFFU;
     EXPECT_EQ(LampPixel(9, 9, 9), expected);
     EXPECT_EQ(LampPixel(10, 9, 9), expected);
-    const std::string redPath = (folder.path() / "red.bmp").string();
+    const std::string redPath = (folder.Path() / "red.bmp").string();
     // One line for a file that cannot be used, however often it is read; none for one that can.
     int lines = 0;
     for (const std::string& line : diagnostics) {
-        if (line.find(Utf8(folder.path() / "red.bmp")) != std::string::npos) {
+        if (line.find(Utf8(folder.Path() / "red.bmp")) != std::string::npos) {
             ++lines;
             EXPECT_NE(line.find("built-in"), std::string::npos) << line;
         }
@@ -214,13 +214,13 @@ TEST_P(LampFileTest, LitLampFromFileOrBuiltIn) {
 std::vector<LampFileRow> LampFileRows() {
     std::vector<LampFileRow> rows{
         {"File", [](const TempFolder&) {}, true},
-        {"Missing", [](const TempFolder& f) { std::filesystem::remove(f.path() / "red.bmp"); }, false},
-        {"Garbage", [](const TempFolder& f) { f.write("red.bmp", "BM this is no picture"); }, false},
-        {"Huge", [](const TempFolder& f) { f.write("red.bmp", SolidBmp(4096, 4096, FaceTest::FileLit)); },
+        {"Missing", [](const TempFolder& f) { std::filesystem::remove(f.Path() / "red.bmp"); }, false},
+        {"Garbage", [](const TempFolder& f) { f.Write("red.bmp", "BM this is no picture"); }, false},
+        {"Huge", [](const TempFolder& f) { f.Write("red.bmp", SolidBmp(4096, 4096, FaceTest::FileLit)); },
          true},
     };
     for (const NamedBmp& file : MalformedBmps()) {
-        rows.push_back({file.name, [&file](const TempFolder& f) { f.write("red.bmp", file.bytes); }, false});
+        rows.push_back({file.name, [&file](const TempFolder& f) { f.Write("red.bmp", file.bytes); }, false});
     }
     return rows;
 }
@@ -231,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, LampFileTest, ::testing::ValuesIn(LampFileRows())
 // A program folder whose name the ANSI code page cannot spell still has its lamp files, and
 // diagnostics name it in UTF-8.
 TEST_F(BoardTest, LampFilesInAFolderNamedInAnyScript) {
-    const std::filesystem::path greek = folder.path() / std::filesystem::path(u8"Λάμπες Übung");
+    const std::filesystem::path greek = folder.Path() / std::filesystem::path(u8"Λάμπες Übung");
     std::filesystem::create_directories(greek);
-    std::filesystem::copy_file(folder.path() / "red.bmp", greek / "red.bmp");
+    std::filesystem::copy_file(folder.Path() / "red.bmp", greek / "red.bmp");
     std::vector<std::string> lines;
     LampSource lamps(Utf8(greek), [&lines](const std::string& line) { lines.push_back(line); });
     const BmpCorner lit = lamps.Read(true, 25, 25);
@@ -349,7 +349,7 @@ TEST_F(BoardTest, AFlippedSwitchTellsAScreenReaderItsNewName) {
 TEST_F(BoardTest, ReplacedFileShowsAtTheNextFlip) {
     Flip(1);
     EXPECT_EQ(LampPixel(1, 0, 0), FileLit);
-    folder.write("red.bmp", SolidBmp(19, 19, 0xFF00FF));
+    folder.Write("red.bmp", SolidBmp(19, 19, 0xFF00FF));
     Flip(2);
     EXPECT_EQ(LampPixel(2, 0, 0), 0xFF00FFU);
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-std::string ProgramPath;
+std::string g_programPath;
 
 // The control numbers the frame gives the controls of a design, in design order.
 constexpr int FirstControlId = 1000;
@@ -153,9 +153,9 @@ std::string Octal(std::uint32_t value) {
 }
 
 TEST(EndToEndTest, StartFlipReadEveryMenuCommandAndExit) {
-    ASSERT_FALSE(ProgramPath.empty()) << "usage: drive_tavolin PATH-OF-tavolin.exe";
-    RunningProgram program(ProgramPath);
-    ASSERT_TRUE(program.started) << ProgramPath;
+    ASSERT_FALSE(g_programPath.empty()) << "usage: drive_tavolin PATH-OF-tavolin.exe";
+    RunningProgram program(g_programPath);
+    ASSERT_TRUE(program.started) << g_programPath;
     HWND frame = WaitForFrame(program.Id());
     ASSERT_NE(frame, nullptr) << "no frame window appeared";
     HWND client = ChildOfClass(frame, "MDIClient");
@@ -266,8 +266,8 @@ std::optional<LRESULT> Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM 
 class MenuFromOutsideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_FALSE(ProgramPath.empty()) << "usage: drive_tavolin PATH-OF-tavolin.exe";
-        ASSERT_TRUE(program.started) << ProgramPath;
+        ASSERT_FALSE(g_programPath.empty()) << "usage: drive_tavolin PATH-OF-tavolin.exe";
+        ASSERT_TRUE(program.started) << g_programPath;
         frame = WaitForFrame(program.Id());
         ASSERT_NE(frame, nullptr) << "no frame window appeared";
         client = ChildOfClass(frame, "MDIClient");
@@ -291,7 +291,7 @@ protected:
         }
     }
 
-    RunningProgram program{ProgramPath};
+    RunningProgram program{g_programPath};
     HWND frame = nullptr;
     HWND client = nullptr;
     DWORD thread = 0;
@@ -425,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, MenuOpenWhileExitTest,
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc > 1) {
-        ProgramPath = argv[1];
+        g_programPath = argv[1];
     }
     return RUN_ALL_TESTS();
 }

@@ -9,10 +9,10 @@ std::string Utf8(const fs::path& path) {
 }
 
 FaceTest::FaceTest()
-    : lamps(Utf8(folder.path()), [this](const std::string& line) { diagnostics.push_back(line); })
+    : lamps(Utf8(folder.Path()), [this](const std::string& line) { diagnostics.push_back(line); })
     , accessibility(std::make_unique<FakeCom>(com)) {
-    folder.write("red.bmp", SolidBmp(19, 19, FileLit));
-    folder.write("black.bmp", SolidBmp(19, 19, FileDark));
+    folder.Write("red.bmp", SolidBmp(19, 19, FileLit));
+    folder.Write("black.bmp", SolidBmp(19, 19, FileDark));
     frame = std::make_unique<FrameWindow>(board, fakes.services, lamps, accessibility);
     frame->ShowMaximized();
     Pump();

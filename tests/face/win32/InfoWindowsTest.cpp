@@ -92,7 +92,7 @@ TEST_F(AboutTest, AltSPressesSystemInfo) {
 }
 
 TEST_F(AboutTest, SystemInfoStartsTheToolFromTheRegistry) {
-    fakes.registry.setText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH", R"(C:\Tools\msinfo32.exe)");
+    fakes.registry.SetText(R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)", "PATH", R"(C:\Tools\msinfo32.exe)");
     ::SetFocus(ControlWindow(ChildKind::About, "cmdSysInfo"));
     Key(VK_RETURN);
     EXPECT_EQ(fakes.launcher.started, std::vector<std::string>{R"(C:\Tools\msinfo32.exe)"});

@@ -94,7 +94,7 @@ await server.close();
 // ---- a flip: the program's click on switch 5 beside plain JavaScript doing what it shows ----
 // The plain page's handler sets, on the same elements, exactly what the program's flip leaves there
 // (taken from the page after the program's own flips, and checked against it afterwards): the
-// switch's caption and name, the four readouts' texts and names, the lamp's picture and name, and
+// switch's caption and name, the four readouts' texts and spoken names, the lamp's picture and name, and
 // the status region's sentence, emptied at once and said in the next frame. The figure of the
 // builds before set six of those texts and the picture, without the five other names and the
 // sentence; it is still timed, as "six texts", to compare with them.
@@ -107,7 +107,7 @@ const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
   const lamp = find('Picture5');
   const canvas = lamp.querySelector('canvas');
   const status = document.getElementById('status');
-  const named = [button, ...readouts, lamp];
+  const named = [button, lamp];
   const nextFrame = () => new Promise((done) => requestAnimationFrame(() => done()));
   const pixels = () => Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data);
   // After one click (switch 5 on) and after two (off again).
@@ -125,6 +125,7 @@ const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
     states.push({
       texts: [button, ...readouts].map((element) => element.textContent),
       names: named.map((element) => element.getAttribute('aria-label')),
+      spoken: readouts.map((element) => element.dataset.spoken),
       picture: canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height),
       pixels: pixels(),
       sentence: status.textContent,
@@ -147,7 +148,10 @@ const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
     const state = states[next];
     next ^= 1;
     button.textContent = state.texts[0];
-    readouts.forEach((element, i) => { element.textContent = state.texts[i + 1]; });
+    readouts.forEach((element, i) => {
+      element.firstElementChild.textContent = state.texts[i + 1];
+      element.dataset.spoken = state.spoken[i];
+    });
     named.forEach((element, i) => element.setAttribute('aria-label', state.names[i]));
     canvas.getContext('2d').putImageData(state.picture, 0, 0);
     status.textContent = '';
@@ -160,7 +164,7 @@ const flip = await board.page.evaluate(async ({ rounds, repeats }) => {
     next ^= 1;
     button.textContent = state.texts[0];
     button.setAttribute('aria-label', state.names[0]);
-    readouts.forEach((element, i) => { element.textContent = state.texts[i + 1]; });
+    readouts.forEach((element, i) => { element.firstElementChild.textContent = state.texts[i + 1]; });
     canvas.getContext('2d').putImageData(state.picture, 0, 0);
   });
   button.after(fair, six);

@@ -91,7 +91,7 @@ describe('board', () => {
         value ^= 1 << bit;
         if (i % 97 === 0 || i === 1023) {
           out.push({ value, texts: ['Label1', 'Label8', 'Label14', 'Label15'].map((name) => find(name).textContent),
-            name: find('Label8').getAttribute('aria-label'), button: find(`Command${bit + 1}`).getAttribute('aria-label') });
+            name: find('Label8').dataset.spoken, button: find(`Command${bit + 1}`).getAttribute('aria-label') });
         }
       }
       return out;
@@ -106,10 +106,44 @@ describe('board', () => {
     assert.equal(await page.getByRole('status').textContent(), 'Switch 1 off. Decimal value 512');
   });
 
+  test('a screen reader reading on hears each readout by its name; the eye sees its digits', async () => {
+    const { page } = session;
+    await reopenBoard();
+    const board = child(page, 'Binary Number System');
+    for (const n of [2, 5]) await board.getByRole('button', { name: new RegExp(`^Switch ${n}, `) }).click();
+    const heard = await page.locator('#frmlights').evaluate((element) =>
+      ['Label1', 'Label8', 'Label14', 'Label15'].map((name) => {
+        const readout = element.querySelector(`[data-name="${name}"]`);
+        return [getComputedStyle(readout, '::after').content,
+          readout.firstElementChild.getAttribute('aria-hidden'), readout.childElementCount];
+      }));
+    assert.deepEqual(heard, [
+      ['"Binary value 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 0, 0 0 0 1, 0 0 1 0"', 'true', 1],
+      ['"Decimal value 18"', 'true', 1], ['"Hexadecimal value 1 2"', 'true', 1], ['"Octal value 2 2"', 'true', 1]]);
+    assert.deepEqual((await readouts(page)).map((text) => text.trim().replace(/^0+(?=.)/, '')), ['10010', '18', '12', '22']);
+  });
+
+  test('a caret left in the board goes when the board is covered or closed', async () => {
+    const { page } = session;
+    await reopenBoard();
+    const caretIn = () => page.evaluate(() => {
+      const selection = document.getSelection();
+      return selection.rangeCount > 0 && document.getElementById('frmlights').contains(selection.anchorNode);
+    });
+    await page.locator('#frmlights [data-name="Label15"]').evaluate((readout) =>
+      document.getSelection().collapse(readout, 0));
+    assert.equal(await caretIn(), true);
+    await menu(page, 'Help').click();
+    assert.equal(await caretIn(), false);
+    await menu(page, 'Exit').click();
+  });
+
   test('the marks stand centred over the digits of switches 32, 24, 16 and 8', async () => {
     const { page } = session;
     const offsets = await page.locator('#frmlights').evaluate((board) => {
-      const digits = board.querySelector('[data-name="Label1"]').firstChild;
+      // The digits' text, inside what the eye alone sees once the readout has a spoken name.
+      const readout = board.querySelector('[data-name="Label1"]');
+      const digits = (readout.firstElementChild || readout).firstChild;
       return ['Label5', 'Label4', 'Label3', 'Label2'].map((name, i) => {
         const range = document.createRange();
         range.setStart(digits, i * 8);

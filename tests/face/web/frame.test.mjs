@@ -156,15 +156,18 @@ describe('frame', () => {
     await menu(page, 'About').click();
     for (const key of ['Enter', 'Escape']) {
       await page.getByRole('button', { name: 'System Info...' }).click();
-      const box = page.getByRole('alertdialog', { name: 'Tavolin' });
+      const box = page.getByRole('dialog', { name: 'Tavolin' });
       await box.waitFor();
-      assert.equal(await page.getByRole('alertdialog').count(), 1);
+      assert.equal(await page.getByRole('dialog').count(), 1);
+      assert.equal(await box.getAttribute('aria-modal'), 'true');
+      assert.equal(await box.getAttribute('aria-describedby'), 'message-text');
       assert.equal(await box.getByRole('paragraph').textContent(), 'System Information Is Unavailable At This Time');
-      assert.equal(await page.evaluate(() => document.activeElement.closest('[role="alertdialog"]') !== null), true);
+      assert.equal(await page.evaluate(() => document.activeElement.closest('[role="dialog"]') !== null), true);
       assert.equal(await page.locator('#frame').evaluate((frame) => frame.inert), true);
       await page.keyboard.press(key);
-      assert.equal(await page.getByRole('alertdialog').count(), 0);
-      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'System Info...');
+      assert.equal(await page.getByRole('dialog').count(), 0);
+      // The focus comes back a frame after the box has gone (face/page.js).
+      await page.waitForFunction(() => document.activeElement.textContent === 'System Info...');
       assert.deepEqual(await openChildren(page), [About], 'the about window stays');
     }
   });
@@ -194,7 +197,8 @@ describe('frame', () => {
     assert.equal(await page.locator('#client > section').count(), 0);
     assert.equal(await page.getByText('Tavolin has ended.', { exact: true }).isVisible(), true);
     const again = page.getByRole('link', { name: 'Start Tavolin again', exact: true });
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Start Tavolin again');
+    assert.equal(await again.getAttribute('aria-describedby'), 'ended-text');
+    await page.waitForFunction(() => document.activeElement.textContent === 'Start Tavolin again');
     await again.click();
     await page.locator('#frmWelcome').waitFor();
     assert.deepEqual(await openChildren(page), [Welcome]);

@@ -29,6 +29,21 @@ export function forgetImages() {
   images.clear();
 }
 
+// A text the program names (a readout) shows its digits to the eye and says its name to the ear: a
+// screen reader reading on through the page reads a text's contents, not its name, and would say
+// "twelve" for the hexadecimal 12. The name is the text of its ::after (face.css), over the digits
+// hidden from it.
+function showAndSay(element, text, name) {
+  let shown = element.firstElementChild;
+  if (!shown) {
+    shown = document.createElement('span');
+    shown.setAttribute('aria-hidden', 'true');
+    element.replaceChildren(shown);
+  }
+  setText(shown, text);
+  if (element.dataset.spoken !== name) element.dataset.spoken = name;
+}
+
 function setName(element, name) {
   if (element.getAttribute('aria-label') !== name) element.setAttribute('aria-label', name);
   if (element.hasAttribute('aria-hidden')) {
@@ -69,9 +84,12 @@ export function changes(window, list, texts) {
     switch (list[i]) {
       case Change.Text: {
         const element = controlOf(window, list[i + 1]);
-        if (element instanceof HTMLButtonElement) setCaption(element, texts[list[i + 2]]);
-        else setText(element, texts[list[i + 2]]);
-        setName(element, texts[list[i + 3]]);
+        if (element instanceof HTMLButtonElement) {
+          setCaption(element, texts[list[i + 2]]);
+          setName(element, texts[list[i + 3]]);
+        } else {
+          showAndSay(element, texts[list[i + 2]], texts[list[i + 3]]);
+        }
         break;
       }
       case Change.Picture: {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's message box: a modal alert dialog over the frame, with the program's texts and one button.
 import { setCaption } from './look.js';
-import { page } from './page.js';
+import { focusAfterFrame, page } from './page.js';
 
 export function message(title, text, ok) {
   const returnTo = document.activeElement;
@@ -9,7 +9,7 @@ export function message(title, text, ok) {
   backdrop.className = 'backdrop';
   const box = document.createElement('div');
   box.className = 'message';
-  box.setAttribute('role', 'alertdialog');
+  box.setAttribute('role', 'dialog');
   box.setAttribute('aria-modal', 'true');
   const heading = document.createElement('h2');
   heading.id = 'message-title';
@@ -29,7 +29,7 @@ export function message(title, text, ok) {
   const answer = () => {
     backdrop.remove();
     page.frame().inert = false;
-    if (returnTo && returnTo.isConnected) returnTo.focus();
+    if (returnTo && returnTo.isConnected) focusAfterFrame(returnTo);
   };
   button.addEventListener('click', answer);
   box.addEventListener('keydown', (event) => {

@@ -53,3 +53,12 @@ export function firstScreen(within) {
   return [...within.querySelectorAll('[data-first-screen]')].filter((element) =>
     element.dataset.firstScreen === language);
 }
+
+// The focus moves to element once the browser has drawn the page as it is now. A screen reader
+// (Orca 43) says nothing of a new focus when the element that had it went in the same moment: so
+// what goes, goes first, and the focus follows a frame later.
+export function focusAfterFrame(element) {
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    if (element.isConnected) element.focus();
+  }));
+}

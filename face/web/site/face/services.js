@@ -2,7 +2,7 @@
 // What the program asks of the page beyond its windows: the page's language, a link opened in a
 // new tab, and the page the program leaves when it ends.
 import { menu } from './menu.js';
-import { page } from './page.js';
+import { focusAfterFrame, page } from './page.js';
 import { close, openWindows } from './windows.js';
 
 export function language(code) {
@@ -22,5 +22,5 @@ export function end(endedText, startAgainText) {
   const again = document.getElementById('ended-again');
   again.textContent = startAgainText;
   page.ended().hidden = false;
-  again.focus();
+  focusAfterFrame(again);
 }

@@ -83,11 +83,20 @@ function makeControl(window, index, c) {
 // accessibility tree until they come to the front again.
 // The child in front that has a close box shows it at the end of the menu bar, where a desktop
 // frame puts a maximized child's.
+// A screen reader reading on leaves its caret in the page; should the caret's window be covered or
+// closed, the browser moves the caret, and the screen reader (Orca) takes that move for the learner's
+// and says nothing of where the focus goes next.
+function dropCaretIn(element) {
+  const selection = document.getSelection();
+  if (selection.rangeCount > 0 && element.contains(selection.anchorNode)) selection.removeAllRanges();
+}
+
 function restack() {
   let covered = false;
   for (let i = stack.length - 1; i >= 0; --i) {
     const w = windows.get(stack[i]);
     w.element.style.zIndex = String(i + 1);
+    if (covered) dropCaretIn(w.element);
     w.element.hidden = covered;
     w.element.classList.toggle('active', i === stack.length - 1);
     if (w.style !== Style.FixedDialog) covered = true;
@@ -189,6 +198,7 @@ export function close(window) {
   // must not find it.
   silence();
   const hadFocus = w.element.contains(document.activeElement);
+  dropCaretIn(w.element);
   w.element.remove();
   windows.delete(window);
   stack = stack.filter((n) => n !== window);

@@ -2,6 +2,7 @@
 """What the screen-reader checks share: a virtual display with the accessibility bus, a window
 manager, speech-dispatcher (whose only voice writes each spoken line to a file) and Orca; a learner
 who presses keys with xdotool and, after each key, waits until Orca has said what must be heard."""
+import json
 import os
 import signal
 import subprocess
@@ -22,9 +23,9 @@ def write(path, text):
         out.write(text)
 
 
-def configure(work):
+def configure(work, settings=None):
     """Speech-dispatcher with one voice that writes what it is given to spoken.log; Orca with
-    speech and key echo on, its preferences kept in WORK."""
+    speech and key echo on and the general settings given, its preferences kept in WORK."""
     spoken = os.path.join(work, "spoken.log")
     speechd = os.path.join(work, "speechd")
     os.makedirs(os.path.join(speechd, "modules"))
@@ -42,10 +43,10 @@ def configure(work):
           'GenericLanguage "en" "english" "utf-8"\n')
     prefs = os.path.join(work, "orca")
     os.makedirs(prefs)
+    general = {"enableSpeech": True, "enableKeyEcho": True, **(settings or {})}
     write(os.path.join(prefs, "user-settings.conf"),
-          '{"general": {"enableSpeech": true, "enableKeyEcho": true},'
-          ' "profiles": {"default": {"profile": ["Default", "default"]}},'
-          ' "pronunciations": {}, "keybindings": {}}\n')
+          json.dumps({"general": general, "profiles": {"default": {"profile": ["Default", "default"]}},
+                      "pronunciations": {}, "keybindings": {}}) + "\n")
     write(os.path.join(prefs, "__init__.py"), "")
     write(os.path.join(prefs, "orca-customizations.py"), "")
     runtime = os.path.join(work, "runtime")

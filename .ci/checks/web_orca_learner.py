@@ -18,9 +18,10 @@ import os
 import shutil
 import sys
 import threading
+import time
 
-from orca_session import (HELP_LINK_END, Desktop, Failure, Learner, Listener, configure, finish,
-                          start_screen_reader)
+from orca_session import (HELP_LINK_END, SETTLE, Desktop, Failure, Learner, Listener, configure, finish,
+                          start_screen_reader, wait_until)
 
 # What the page says in each language (po/de.po); Orca's own words ("push button", "link") stay English.
 TEXTS = {
@@ -45,10 +46,22 @@ TEXTS = {
 }
 
 
+# How long the check's server takes for each file the page loads after itself, as a network would.
+NETWORK = 0.2
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
                       ".wasm": "application/wasm", ".bmp": "image/bmp", ".png": "image/png",
                       ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
+
+    def do_GET(self):
+        # A page that loads at once, as from this machine or the browser's cache, can leave Orca 43
+        # holding it for still loading (docs/screen-reader-web.md); this check hears it as over a
+        # network.
+        if not self.path.endswith(("/", ".html")):
+            time.sleep(NETWORK)
+        super().do_GET()
 
     def log_message(self, *args):
         pass
@@ -94,7 +107,7 @@ def session(learner, t):
         said = t["on" if on else "off"].format(n=n, total=total)
         learner.hears(label, said, once=said, absent=(switch(n, on),))
 
-    learner.hears("the page loads on the welcome window", "Finished loading Tavolin", t["welcome"], timeout=30)
+    learner.hears("the page loads on the welcome window", t["welcome"])
     learner.press("F10")
     learner.hears("F10 reaches the menu bar at Start", t["start"])
     learner.press("Return")
@@ -157,8 +170,22 @@ def session(learner, t):
     learner.hears("Exit ends the program: the page says so, on its link to start again", t["again"], t["ended"])
 
 
+def load(listener):
+    """Waits until Orca has said that the page has loaded. Orca 43 may take the browser's events of a
+    page that loads at once out of order and end up holding it for still loading: it says "Loading"
+    after "Finished loading", and then keeps still about much that changes in the page."""
+    wait_until("Orca to say that the page has loaded", lambda: "Finished loading Tavolin" in listener.heard(),
+               timeout=30)
+    time.sleep(SETTLE)
+    heard = listener.heard()
+    if heard.rfind("Loading.") > heard.rfind("Finished loading Tavolin"):
+        raise Failure(f"Orca holds the page for still loading: it said {heard!r}")
+
+
 def run(work, site, language):
-    spoken, speechd, prefs, runtime = configure(work)
+    # Orca reads the whole page as it loads, unless told not to; Orca 43 can be left in that reading
+    # when the page changes under it, and then does not go into focus mode in the menu bar.
+    spoken, speechd, prefs, runtime = configure(work, {"sayAllOnLoad": False})
     # Orca speaks its own words in English; the browser gets the learner's language.
     os.environ.update({"XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "C.UTF-8"})
     desktop = Desktop(work)
@@ -170,6 +197,7 @@ def run(work, site, language):
         start_screen_reader(work, desktop, listener, speechd, prefs)
         listener.next_key()
         start_browser(desktop, work, address, language)
+        load(listener)
         session(learner, TEXTS[language])
     except Failure as failed:
         failure = failed

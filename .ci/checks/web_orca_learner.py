@@ -86,11 +86,12 @@ def start_browser(desktop, work, address, language):
     # The page in the learner's language, and no offer to translate it.
     with open(os.path.join(profile, "Default", "Preferences"), "w", encoding="utf-8") as preferences:
         json.dump({"intl": {"accept_languages": language}, "translate": {"enabled": False}}, preferences)
+    # A container's /dev/shm is small: Chromium keeps its shared memory elsewhere.
     options = ["--force-renderer-accessibility", "--user-data-dir=" + profile,
                "--no-first-run", "--no-default-browser-check", "--password-store=basic",
                "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--disable-features=MediaRouter", "--window-position=0,0", "--window-size=1280,1000",
-               "--lang=" + language]
+               "--disable-dev-shm-usage", "--disable-features=MediaRouter", "--window-position=0,0",
+               "--window-size=1280,1000", "--lang=" + language]
     if os.getuid() == 0:
         # Chromium's sandbox does not start as root; elsewhere it stays on.
         options.append("--no-sandbox")

@@ -13,8 +13,11 @@ namespace {
 // order of the keys, one language after the other; an empty one is not translated.
 #include "forms/Catalogues.inc"
 
+// Desktop*: the same for the texts only a desktop face shows, which the page's program leaves out.
 static_assert(std::is_sorted(CatalogueKeys.begin(), CatalogueKeys.end()));
 static_assert(CatalogueTexts.size() == CatalogueCodes.size() * CatalogueKeys.size());
+static_assert(std::is_sorted(DesktopKeys.begin(), DesktopKeys.end()));
+static_assert(DesktopTexts.size() == CatalogueCodes.size() * DesktopKeys.size());
 
 constexpr char ContextEnd = '\x04';
 
@@ -28,13 +31,21 @@ std::function<void(std::string_view, std::string_view)>& Observer() {
     return observer;
 }
 
-std::string_view FindTranslation(std::size_t slot, std::string_view key) {
-    const auto found = std::lower_bound(CatalogueKeys.begin(), CatalogueKeys.end(), key);
-    if (found == CatalogueKeys.end() || *found != key) {
+template <std::size_t Keys, std::size_t Texts>
+std::string_view FindIn(const std::array<std::string_view, Keys>& keys,
+                        const std::array<std::string_view, Texts>& texts, std::size_t slot,
+                        std::string_view key) {
+    const auto found = std::lower_bound(keys.begin(), keys.end(), key);
+    if (found == keys.end() || *found != key) {
         return {};
     }
-    const auto index = static_cast<std::size_t>(found - CatalogueKeys.begin());
-    return CatalogueTexts.at((slot - 1) * CatalogueKeys.size() + index);
+    const auto index = static_cast<std::size_t>(found - keys.begin());
+    return texts.at((slot - 1) * keys.size() + index);
+}
+
+std::string_view FindTranslation(std::size_t slot, std::string_view key) {
+    const std::string_view shared = FindIn(CatalogueKeys, CatalogueTexts, slot, key);
+    return shared.empty() ? FindIn(DesktopKeys, DesktopTexts, slot, key) : shared;
 }
 
 // A locale or language name cut into its parts: "de_AT.UTF-8@euro" and "de-AT" give "de" and "AT";
@@ -105,7 +116,13 @@ std::span<const std::string_view> CatalogueLanguages() {
 }
 
 std::span<const std::string_view> CatalogueMessages() {
-    return CatalogueKeys;
+    static const std::vector<std::string_view> messages = [] {
+        std::vector<std::string_view> all(CatalogueKeys.size() + DesktopKeys.size());
+        std::merge(CatalogueKeys.begin(), CatalogueKeys.end(), DesktopKeys.begin(), DesktopKeys.end(),
+                   all.begin());
+        return all;
+    }();
+    return messages;
 }
 
 std::string_view CatalogueEntry(std::string_view language, std::string_view key) {

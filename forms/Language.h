@@ -23,7 +23,8 @@ inline constexpr std::string_view EnglishLanguage = "en";
 // which says every text longer, with accents and in brackets, to find texts a window cuts off.
 std::span<const std::string_view> CatalogueLanguages();
 // The messages the catalogues translate, sorted; one with a context is the context, "\x04" and the
-// message.
+// message. The page's program has none of the texts that only a desktop's toolkit shows
+// (forms/ToolkitTexts.h).
 std::span<const std::string_view> CatalogueMessages();
 
 // A catalogue's own translation of a key of CatalogueMessages(); empty where it has none (and

@@ -358,8 +358,10 @@ TEST(TranslatedDesignTest, LinesForWhoeverStartedTheProgram) {
               "Lampenbild /opt/red.bmp kann nicht gelesen werden (x); das eingebaute wird angezeigt");
 }
 
+#ifndef __EMSCRIPTEN__
 // The toolkit's texts: its own English, the catalogue's translation, and the end of the maximized
-// caption, which follows the caption's translation.
+// caption, which follows the caption's translation. The page draws no toolkit's parts: its program
+// has no translations of them.
 TEST(TranslatedDesignTest, ToolkitTextsAndTheMaximizedCaption) {
     EXPECT_EQ(TranslateToolkitText(ToolkitPart::ChildWindow, "Stay on &Top"), "Stay on &Top");
     EXPECT_EQ(TranslateToolkitText(ToolkitPart::ChildWindow, "- [{1}]"), "- [{1}]");
@@ -378,5 +380,6 @@ TEST(TranslatedDesignTest, ToolkitTextsAndTheMaximizedCaption) {
     EXPECT_NE(caption, "F - [C]");
     EXPECT_NE(caption.find(FillPlaceholders(*end, {"C"})), std::string::npos) << caption << " / " << *end;
 }
+#endif
 
 } // namespace

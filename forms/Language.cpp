@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -123,6 +124,10 @@ std::span<const std::string_view> CatalogueMessages() {
         return all;
     }();
     return messages;
+}
+
+bool CataloguesHoldDesktopTexts() {
+    return !DesktopKeys.empty();
 }
 
 std::string_view CatalogueEntry(std::string_view language, std::string_view key) {

@@ -23,9 +23,12 @@ inline constexpr std::string_view EnglishLanguage = "en";
 // which says every text longer, with accents and in brackets, to find texts a window cuts off.
 std::span<const std::string_view> CatalogueLanguages();
 // The messages the catalogues translate, sorted; one with a context is the context, "\x04" and the
-// message. The page's program has none of the texts that only a desktop's toolkit shows
-// (forms/ToolkitTexts.h).
+// message. The page's program has none of the texts that only the desktop program shows.
 std::span<const std::string_view> CatalogueMessages();
+// Whether the catalogues hold the texts only the desktop program shows (its command line's, its
+// window system's and its toolkit's own parts): the page's program leaves them out, and they stay
+// English there.
+bool CataloguesHoldDesktopTexts();
 
 // A catalogue's own translation of a key of CatalogueMessages(); empty where it has none (and
 // Translate gives the English message).

@@ -31,11 +31,19 @@
 
 namespace {
 
+// Where a group of texts shows: in every face, or only in the desktop program's (Linux, Windows).
+enum class Shown { Everywhere, OnTheDesktop };
+
+// The note that marks a text the page never shows; po/catalogue.py leaves such texts out of the
+// page's table and face/web/MakeFonts.py out of its fonts.
+constexpr std::string_view DesktopOnlyNote = "Desktop program only: the web page does not show it.";
+
 struct Entry {
     std::string context;
     std::string message;
     std::string reference;
-    std::string lookedUpBy; // what was being built when it was first looked up
+    std::string lookedUpBy;   // what was being built when it was first looked up
+    bool desktopOnly = false; // looked up only where the page never shows it
     // Where it shows: "frmlights (tool tip)" with the controls there, in design order.
     std::vector<std::pair<std::string, std::vector<std::string>>> places;
 };
@@ -450,9 +458,11 @@ public:
     Lister& operator=(Lister&&) = delete;
 
     // Looks up what is built or asked for in lookups, as part of what by names: the source file
-    // that does it, or what it is for.
-    template <class Lookups> void Watch(std::string by, Lookups lookups) {
+    // that does it, or what it is for. Texts only the desktop program shows (its command line, its
+    // window system, its toolkit's own parts) are marked so, and the page's build leaves them out.
+    template <class Lookups> void Watch(std::string by, Lookups lookups, Shown shown = Shown::Everywhere) {
         m_by = std::move(by);
+        m_desktopOnly = shown == Shown::OnTheDesktop;
         lookups();
     }
     // A message was looked up that no source file spells out.
@@ -492,6 +502,9 @@ public:
             if (!e.places.empty()) {
                 std::cout << "#. Shown in " << Summary(e.places) << ".\n";
             }
+            if (e.desktopOnly) {
+                std::cout << "#. " << DesktopOnlyNote << '\n';
+            }
             std::cout << "#: " << e.reference << '\n';
             if (e.message.find("{1}") != std::string::npos) {
                 std::cout << "#, python-brace-format\n";
@@ -518,10 +531,11 @@ public:
 
 private:
     void Seen(std::string_view context, std::string_view message) {
-        const bool known = std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
+        const auto known = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
             return e.context == context && e.message == message;
         });
-        if (known) {
+        if (known != m_entries.end()) {
+            known->desktopOnly = known->desktopOnly && m_desktopOnly;
             return;
         }
         const std::vector<std::string> files = m_sources.Spelling(message, m_by);
@@ -533,7 +547,7 @@ private:
         for (const std::string& file : files) {
             reference += (reference.empty() ? "" : " ") + file;
         }
-        m_entries.push_back({std::string(context), std::string(message), reference, m_by, {}});
+        m_entries.push_back({std::string(context), std::string(message), reference, m_by, m_desktopOnly, {}});
     }
 
     bool PlaceText(const WindowDesign& design, std::string_view builtBy, std::string_view text,
@@ -592,6 +606,7 @@ private:
     std::vector<Entry> m_entries;
     const Sources& m_sources;
     std::string m_by;
+    bool m_desktopOnly = false;
     bool m_unspelt = false;
     int m_unknown = 0;
 };
@@ -624,14 +639,19 @@ int main() {
         lister.Watch(built.source, [&built, &english] { built.build(english); });
     }
     // The board's phrases, the command line's, the system information's and the web page's.
+    lister.Watch("forms/Forms.cpp", [] { BoardForm::PhrasesOf(EnglishLanguage); });
+    lister.Watch(
+        "forms/Forms.cpp",
+        [] {
+            AppInfo::UsageText();
+            AppInfo::UnexpectedArgumentText("x");
+            AppInfo::UnknownOptionText("x");
+            AppInfo::MissingValueText("-x");
+            AppInfo::UnexpectedValueText("--x");
+            AppInfo::TryHelpText();
+        },
+        Shown::OnTheDesktop);
     lister.Watch("forms/Forms.cpp", [] {
-        BoardForm::PhrasesOf(EnglishLanguage);
-        AppInfo::UsageText();
-        AppInfo::UnexpectedArgumentText("x");
-        AppInfo::UnknownOptionText("x");
-        AppInfo::MissingValueText("-x");
-        AppInfo::UnexpectedValueText("--x");
-        AppInfo::TryHelpText();
         LinkActionName();
         LinkActionDescription();
         Translate(SYSINFO_UNAVAILABLE);
@@ -640,26 +660,33 @@ int main() {
         AppInfo::StartAgainText();
         CloseBoxName();
     });
-    lister.Watch("forms/Diagnostics.cpp", [] {
-        AppInfo::WindowSystemFailedText("x");
-        AppInfo::NoDisplaySetText();
-        AppInfo::UnreachableDisplayText(":1");
-        AppInfo::UnreachableDisplayText(":1", "wayland-0");
-        AppInfo::SilentDisplayText(":1", 5);
-        AppInfo::OutputFailedText("");
-        AppInfo::OutputFailedText("x");
-        AppInfo::LampPictureText("red.bmp", "x");
-    });
+    lister.Watch(
+        "forms/Diagnostics.cpp",
+        [] {
+            AppInfo::WindowSystemFailedText("x");
+            AppInfo::NoDisplaySetText();
+            AppInfo::UnreachableDisplayText(":1");
+            AppInfo::UnreachableDisplayText(":1", "wayland-0");
+            AppInfo::SilentDisplayText(":1", 5);
+            AppInfo::OutputFailedText("");
+            AppInfo::OutputFailedText("x");
+        },
+        Shown::OnTheDesktop);
+    // The page writes a lamp picture's problem among its diagnostics too.
+    lister.Watch("forms/Diagnostics.cpp", [] { AppInfo::LampPictureText("red.bmp", "x"); });
     lister.Watch("platform/FileProblem.h", [] {
         for (const std::string_view message : FileProblems::All) {
             Translate(message);
         }
     });
-    lister.Watch("forms/ToolkitTexts.h", [] {
-        for (const ToolkitText& text : ToolkitTexts) {
-            TranslateToolkitText(text.part, text.english);
-        }
-    });
+    lister.Watch(
+        "forms/ToolkitTexts.h",
+        [] {
+            for (const ToolkitText& text : ToolkitTexts) {
+                TranslateToolkitText(text.part, text.english);
+            }
+        },
+        Shown::OnTheDesktop);
 
     bool placed = !lister.Unspelt();
     for (const Built& built : designs) {

@@ -13,6 +13,9 @@
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
 #include "forms/ToolkitTexts.h"
+#include "forms/designs/Parts.h"
+#include "info/SysInfoLauncher.h"
+#include "platform/FileProblem.h"
 #include "tests/common/DesignLookups.h"
 #include "tests/common/LanguageScope.h"
 
@@ -159,6 +162,42 @@ TEST(CatalogueTest, EveryCatalogueTranslatesEveryMessageAndKeepsWhatItMust) {
             if (message.find("  ") == std::string_view::npos) {
                 EXPECT_EQ(translation.find("  "), std::string_view::npos) << "a double blank";
             }
+        }
+    }
+}
+
+// Every text the page can show, as each window's design, the board's phrases, the page's own parts
+// and its diagnostics look it up, is translated by every catalogue built in: also in the page's
+// build, whose catalogues leave out the texts only the desktop program shows.
+TEST(CatalogueTest, EveryCatalogueTranslatesEveryTextThePageShows) {
+    std::set<std::string> keys;
+    ObserveLookups([&keys](std::string_view context, std::string_view message) {
+        keys.insert(context.empty() ? std::string(message)
+                                    : std::string(context) + '\x04' + std::string(message));
+    });
+    const DesignParts::Words english(EnglishLanguage);
+    for (const auto build : {DesignParts::BuildFrame, DesignParts::BuildWelcome, DesignParts::BuildBoard,
+                             DesignParts::BuildHelp, DesignParts::BuildAbout}) {
+        build(english);
+    }
+    const BoardForm::Phrases phrases(EnglishLanguage);
+    LinkActionName();
+    LinkActionDescription();
+    MessageBoxButtonText();
+    CloseBoxName();
+    Translate(SYSINFO_UNAVAILABLE);
+    AppInfo::EndedText();
+    AppInfo::StartAgainText();
+    AppInfo::LampPictureText("red.bmp", "x");
+    for (const std::string_view problem : FileProblems::All) {
+        Translate(problem);
+    }
+    ObserveLookups({});
+    EXPECT_TRUE(keys.contains("frame menu\004Exit"));
+    EXPECT_TRUE(keys.contains("Switch {1} on. Decimal value {2}"));
+    for (const std::string_view language : CatalogueLanguages()) {
+        for (const std::string& key : keys) {
+            EXPECT_FALSE(CatalogueEntry(language, key).empty()) << language << ": " << key;
         }
     }
 }
@@ -330,12 +369,18 @@ TEST(TranslatedDesignTest, CommandLineTexts) {
     EXPECT_EQ(LinkActionName(), "Jump");
     EXPECT_EQ(MessageBoxButtonText(), "OK");
     const LanguageScope german("de");
-    EXPECT_EQ(AppInfo::UsageText().rfind("Aufruf: tavolin [--help] [--version]\n", 0), 0U);
-    EXPECT_EQ(AppInfo::UnexpectedArgumentText("--colour"), "unerwartetes Argument „--colour“");
-    EXPECT_EQ(AppInfo::UnknownOptionText("colour"), "Unbekannte Option „colour“.");
-    EXPECT_EQ(AppInfo::MissingValueText("-display"), "Fehlender Wert nach „-display“.");
-    EXPECT_EQ(AppInfo::UnexpectedValueText("--help"), "Unerwarteter Wert nach „--help“.");
-    EXPECT_EQ(AppInfo::TryHelpText(), "Mehr erfahren Sie mit „tavolin --help“.");
+    if (CataloguesHoldDesktopTexts()) {
+        EXPECT_EQ(AppInfo::UsageText().rfind("Aufruf: tavolin [--help] [--version]\n", 0), 0U);
+        EXPECT_EQ(AppInfo::UnexpectedArgumentText("--colour"), "unerwartetes Argument „--colour“");
+        EXPECT_EQ(AppInfo::UnknownOptionText("colour"), "Unbekannte Option „colour“.");
+        EXPECT_EQ(AppInfo::MissingValueText("-display"), "Fehlender Wert nach „-display“.");
+        EXPECT_EQ(AppInfo::UnexpectedValueText("--help"), "Unerwarteter Wert nach „--help“.");
+        EXPECT_EQ(AppInfo::TryHelpText(), "Mehr erfahren Sie mit „tavolin --help“.");
+    } else {
+        // The page has no command line: its catalogues leave these out, and they stay English.
+        EXPECT_EQ(AppInfo::UsageText().rfind("Usage: tavolin [--help] [--version]\n", 0), 0U);
+        EXPECT_EQ(AppInfo::TryHelpText(), "Try 'tavolin --help'.");
+    }
     EXPECT_EQ(LinkActionDescription(), "Öffnet die Adresse im Webbrowser");
     EXPECT_EQ(LinkActionName(), "Springen");
     const LanguageScope turkish("tr");
@@ -352,13 +397,15 @@ TEST(TranslatedDesignTest, LinesForWhoeverStartedTheProgram) {
     EXPECT_EQ(AppInfo::LampPictureText("/opt/red.bmp", "not a BMP file"),
               "cannot read the lamp picture /opt/red.bmp (not a BMP file); showing the built-in one");
     const LanguageScope german("de");
-    EXPECT_EQ(AppInfo::UnreachableDisplayText(":9", "wayland-1"),
-              "Fenster kann nicht geöffnet werden: weder das Display „:9“ noch „wayland-1“ ist erreichbar");
+    EXPECT_EQ(
+        AppInfo::UnreachableDisplayText(":9", "wayland-1"),
+        CataloguesHoldDesktopTexts()
+            ? "Fenster kann nicht geöffnet werden: weder das Display „:9“ noch „wayland-1“ ist erreichbar"
+            : "cannot open a window: no display \":9\" or \"wayland-1\" could be reached");
     EXPECT_EQ(AppInfo::LampPictureText("/opt/red.bmp", "x"),
               "Lampenbild /opt/red.bmp kann nicht gelesen werden (x); das eingebaute wird angezeigt");
 }
 
-#ifndef __EMSCRIPTEN__
 // The toolkit's texts: its own English, the catalogue's translation, and the end of the maximized
 // caption, which follows the caption's translation. The page draws no toolkit's parts: its program
 // has no translations of them.
@@ -370,6 +417,11 @@ TEST(TranslatedDesignTest, ToolkitTextsAndTheMaximizedCaption) {
     EXPECT_EQ(TranslateToolkitText(ToolkitPart::Keys, "Stay on &Top"), std::nullopt);
     EXPECT_EQ(TranslateToolkitText(ToolkitPart::ScrollBar, "Shade"), std::nullopt);
     const LanguageScope german("de");
+    if (!CataloguesHoldDesktopTexts()) {
+        EXPECT_EQ(TranslateToolkitText(ToolkitPart::ChildWindow, "Stay on &Top"), "Stay on &Top");
+        EXPECT_EQ(TranslateToolkitText(ToolkitPart::Keys, "Ctrl"), "Ctrl");
+        return;
+    }
     EXPECT_EQ(TranslateToolkitText(ToolkitPart::ChildWindow, "Stay on &Top"), "Im Vordergrund &bleiben");
     EXPECT_EQ(TranslateToolkitText(ToolkitPart::Keys, "Ctrl"), "Strg");
     EXPECT_EQ(MaximizedCaption("Binärzahlen", "Hilfe"), "Binärzahlen - [Hilfe]");
@@ -380,6 +432,5 @@ TEST(TranslatedDesignTest, ToolkitTextsAndTheMaximizedCaption) {
     EXPECT_NE(caption, "F - [C]");
     EXPECT_NE(caption.find(FillPlaceholders(*end, {"C"})), std::string::npos) << caption << " / " << *end;
 }
-#endif
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "forms/Language.h"
 #include "program/CommandLine.h"
 #include "tests/common/LanguageScope.h"
 
@@ -78,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTest, ::testing::ValuesIn(Cases),
 TEST(CommandLineLanguageTest, RefusesInTheLearnersLanguage) {
     const LanguageScope german("de");
     const std::vector<std::string> arguments{"--bogus"};
-    EXPECT_EQ(ReadCommandLine(arguments, {Valued, Flags}).problem, "Unbekannte Option „bogus“.");
+    // The page has no command line, and its catalogues leave the command line's texts out.
+    EXPECT_EQ(ReadCommandLine(arguments, {Valued, Flags}).problem,
+              CataloguesHoldDesktopTexts() ? "Unbekannte Option „bogus“." : "Unknown option 'bogus'.");
 }
 
 } // namespace

@@ -32,6 +32,11 @@ test('a second visit with no network shows the program and its lamp files', asyn
     await child(page, 'Binary Number System').getByRole('button', { name: /^Switch 2, / }).click();
     assert.deepEqual(await pixelsOf(page, 'Picture2'), online, 'red.bmp from the cache');
     assert.equal(await page.locator('#frmlights [data-name="Label8"]').textContent(), ' 2');
+    // The worker keeps the page once, and gives it by its own name too.
+    assert.equal(await page.evaluate(async () => (await caches.match('index.html')) === undefined), true,
+      'index.html fetched and kept beside ./');
+    await page.goto(new URL('index.html', page.url()).href);
+    await page.locator('#frmWelcome').waitFor();
 
     assert.equal(await page.evaluate(() => document.cookie), '');
     assert.deepEqual(await context.cookies(), []);

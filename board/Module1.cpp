@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "board/Module1.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
 #include "board/BoardView.h"
+#include "board/Digits.h"
 
 namespace {
 
 constexpr std::uint32_t LimitValue = 2147483648U; // 2^31: switch 32 is on
-
-std::string InBase(std::uint32_t value, std::uint32_t base) {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    std::string text;
-    do {
-        text.insert(text.begin(), Digits[value % base]);
-        value /= base;
-    } while (value != 0);
-    return text;
-}
 
 } // namespace
 
@@ -97,7 +90,10 @@ void Module1::UpdateReadouts() {
     }
     m_state.BoardTotal = total;
     m_state.BinaryText.assign(m_state.SwitchDigit.rbegin(), m_state.SwitchDigit.rend());
-    v.SetReadoutText(Readout::Decimal, " " + std::to_string(total));
+    const std::string_view decimal = Digits(total);
+    std::array<char, 1 + SwitchCount> shown{' '};
+    std::copy(decimal.begin(), decimal.end(), shown.begin() + 1);
+    v.SetReadoutText(Readout::Decimal, {shown.data(), 1 + decimal.size()});
     v.SetReadoutText(Readout::Binary, m_state.BinaryText);
     ShowHexValue();
     ShowOctalValue();
@@ -108,7 +104,7 @@ void Module1::ShowHexValue() {
     if (m_state.BoardTotal >= LimitValue) {
         v.SetReadoutText(Readout::Hexadecimal, HexLimitMessage);
     } else {
-        v.SetReadoutText(Readout::Hexadecimal, InBase(m_state.BoardTotal, 16));
+        v.SetReadoutText(Readout::Hexadecimal, Digits(m_state.BoardTotal, 16));
     }
 }
 
@@ -117,6 +113,6 @@ void Module1::ShowOctalValue() {
     if (m_state.BoardTotal >= LimitValue) {
         v.SetReadoutText(Readout::Octal, OctalLimitMessage);
     } else {
-        v.SetReadoutText(Readout::Octal, InBase(m_state.BoardTotal, 8));
+        v.SetReadoutText(Readout::Octal, Digits(m_state.BoardTotal, 8));
     }
 }

@@ -26,36 +26,51 @@ std::string_view WithoutLeadingZeros(std::string_view digits) {
     return first == std::string_view::npos ? digits.substr(digits.size() - 1) : digits.substr(first);
 }
 
-// "1 0 1 0", with ", " between groups of group digits counted from the right;
-// a group of 0 keeps every digit in one group.
-std::string Spelled(std::string_view digits, std::size_t group) {
-    std::string spoken;
+// label, then between, then the digits spelled "1 0 1 0", with ", " between groups of group digits
+// counted from the right; a group of 0 keeps every digit in one group. Made at every flip, in one
+// allocation.
+std::string Spelled(std::string_view label, std::string_view digits, std::size_t group) {
+    const std::size_t groups = group == 0 || digits.empty() ? 1 : (digits.size() + group - 1) / group;
+    const std::size_t size = label.size() + 1 + (digits.empty() ? 0 : (2 * digits.size()) - 1) + (groups - 1);
+    std::string spoken(size, ' ');
+    char* out = std::copy(label.begin(), label.end(), spoken.data()) + 1;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0) {
             const std::size_t left = digits.size() - i;
-            spoken += group != 0 && left % group == 0 ? ", " : " ";
+            if (group != 0 && left % group == 0) {
+                *out++ = ',';
+            }
+            ++out; // the blank
         }
-        spoken += digits[i];
+        *out++ = digits[i];
     }
     return spoken;
+}
+
+std::string Joined(std::string_view label, std::string_view between, std::string_view value) {
+    std::string joined(label.size() + between.size() + value.size(), ' ');
+    char* out = std::copy(label.begin(), label.end(), joined.data());
+    out = std::copy(between.begin(), between.end(), out);
+    std::copy(value.begin(), value.end(), out);
+    return joined;
 }
 
 } // namespace
 
 std::string BoardForm::ReadoutAccessibleName(const Phrases& phrases, Readout readout, std::string_view text) {
     const std::string_view value = Trimmed(text);
-    const std::string label(phrases.ReadoutLabel(readout));
+    const std::string_view label = phrases.ReadoutLabel(readout);
     if (!IsDigits(value)) {
-        return label + ": " + std::string(value);
+        return Joined(label, ": ", value);
     }
     switch (readout) {
     case Readout::Binary:
-        return label + " " + Spelled(value, 4);
+        return Spelled(label, value, 4);
     case Readout::Decimal:
-        return label + " " + std::string(WithoutLeadingZeros(value));
+        return Joined(label, " ", WithoutLeadingZeros(value));
     case Readout::Hexadecimal:
     case Readout::Octal:
         break;
     }
-    return label + " " + Spelled(WithoutLeadingZeros(value), 0);
+    return Spelled(label, WithoutLeadingZeros(value), 0);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "board/BoardState.h"
+#include "board/Digits.h"
 #include "board/Module1.h"
 #include "forms/Language.h"
 #include "forms/MakerInfo.h"
@@ -249,22 +250,31 @@ std::string_view BoardForm::LampFileName(bool lit) {
     return lit ? "red.bmp" : "black.bmp";
 }
 
+namespace {
+
+// A switch's number, or the power of two it stands for.
+Digits Number(int n) {
+    return Digits(static_cast<std::uint32_t>(n));
+}
+
+} // namespace
+
 BoardForm::Phrases::Phrases(std::string_view language)
     : m_on(TranslateTo(language, SwitchOnCaption))
     , m_off(TranslateTo(language, SwitchOffCaption))
     , m_hexadecimalLimit(TranslateTo(language, HexLimitMessage))
     , m_octalLimit(TranslateTo(language, OctalLimitMessage))
-    , m_weight(TranslateTo(language, "Switch {1}: 2^{2} = {3}"))
-    , m_spokenWeight(TranslateTo(language, "Switch {1}: 2 to the power {2} is {3}"))
-    , m_switchOn(TranslateTo(language, "Switch {1}, weight {2}, on"))
-    , m_switchOff(TranslateTo(language, "Switch {1}, weight {2}, off"))
-    , m_lampLit(TranslateTo(language, "Lamp {1}, lit"))
-    , m_lampDark(TranslateTo(language, "Lamp {1}, dark"))
+    , m_weight(TranslateTo(language, "Switch {1}: 2^{2} = {3}"), 3)
+    , m_spokenWeight(TranslateTo(language, "Switch {1}: 2 to the power {2} is {3}"), 3)
+    , m_switchOn(TranslateTo(language, "Switch {1}, weight {2}, on"), 2)
+    , m_switchOff(TranslateTo(language, "Switch {1}, weight {2}, off"), 2)
+    , m_lampLit(TranslateTo(language, "Lamp {1}, lit"), 1)
+    , m_lampDark(TranslateTo(language, "Lamp {1}, dark"), 1)
     , m_readoutLabels{TranslateTo(language, "Binary value"), TranslateTo(language, "Decimal value"),
                       TranslateTo(language, "Hexadecimal value"), TranslateTo(language, "Octal value")}
-    , m_switchOnAnnouncement(TranslateTo(language, "Switch {1} on. Decimal value {2}"))
-    , m_switchOffAnnouncement(TranslateTo(language, "Switch {1} off. Decimal value {2}"))
-    , m_clearAnnouncement(TranslateTo(language, "All switches off. Decimal value {1}")) {}
+    , m_switchOnAnnouncement(TranslateTo(language, "Switch {1} on. Decimal value {2}"), 2)
+    , m_switchOffAnnouncement(TranslateTo(language, "Switch {1} off. Decimal value {2}"), 2)
+    , m_clearAnnouncement(TranslateTo(language, "All switches off. Decimal value {1}"), 1) {}
 
 std::string_view BoardForm::Phrases::BoardText(std::string_view text) const {
     if (text == SwitchOnCaption) {
@@ -283,22 +293,19 @@ std::string_view BoardForm::Phrases::BoardText(std::string_view text) const {
 }
 
 std::string BoardForm::Phrases::WeightText(int n) const {
-    return FillPlaceholders(m_weight,
-                            {std::to_string(n), std::to_string(n - 1), std::to_string(Module1::WeightOf(n))});
+    return m_weight.Fill({Number(n), Number(n - 1), Digits(Module1::WeightOf(n))});
 }
 
 std::string BoardForm::Phrases::SpokenWeightText(int n) const {
-    return FillPlaceholders(m_spokenWeight,
-                            {std::to_string(n), std::to_string(n - 1), std::to_string(Module1::WeightOf(n))});
+    return m_spokenWeight.Fill({Number(n), Number(n - 1), Digits(Module1::WeightOf(n))});
 }
 
 std::string BoardForm::Phrases::SwitchAccessibleName(int n, bool on) const {
-    return FillPlaceholders(on ? m_switchOn : m_switchOff,
-                            {std::to_string(n), std::to_string(Module1::WeightOf(n))});
+    return (on ? m_switchOn : m_switchOff).Fill({Number(n), Digits(Module1::WeightOf(n))});
 }
 
 std::string BoardForm::Phrases::LampAccessibleName(int n, bool lit) const {
-    return FillPlaceholders(lit ? m_lampLit : m_lampDark, {std::to_string(n)});
+    return (lit ? m_lampLit : m_lampDark).Fill({Number(n)});
 }
 
 std::string_view BoardForm::Phrases::ReadoutLabel(Readout readout) const {
@@ -306,12 +313,11 @@ std::string_view BoardForm::Phrases::ReadoutLabel(Readout readout) const {
 }
 
 std::string BoardForm::Phrases::SwitchAnnouncement(int n, bool on, std::uint32_t total) const {
-    return FillPlaceholders(on ? m_switchOnAnnouncement : m_switchOffAnnouncement,
-                            {std::to_string(n), std::to_string(total)});
+    return (on ? m_switchOnAnnouncement : m_switchOffAnnouncement).Fill({Number(n), Digits(total)});
 }
 
 std::string BoardForm::Phrases::ClearAnnouncement() const {
-    return FillPlaceholders(m_clearAnnouncement, {"0"});
+    return m_clearAnnouncement.Fill({"0"});
 }
 
 const BoardForm::Phrases& BoardForm::PhrasesOf(std::string_view language) {

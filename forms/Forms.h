@@ -10,6 +10,7 @@
 #include "board/BoardState.h"
 #include "board/Readout.h"
 #include "forms/Design.h"
+#include "forms/Language.h"
 
 // The program's windows as data, and every text they show. Both faces build
 // their windows from these designs and own no caption, rectangle or text.
@@ -114,16 +115,17 @@ private:
     std::string_view m_off;
     std::string_view m_hexadecimalLimit;
     std::string_view m_octalLimit;
-    std::string_view m_weight;
-    std::string_view m_spokenWeight;
-    std::string_view m_switchOn;
-    std::string_view m_switchOff;
-    std::string_view m_lampLit;
-    std::string_view m_lampDark;
+    // Split at their placeholders once: a flip fills three of them.
+    FilledPattern m_weight;
+    FilledPattern m_spokenWeight;
+    FilledPattern m_switchOn;
+    FilledPattern m_switchOff;
+    FilledPattern m_lampLit;
+    FilledPattern m_lampDark;
     std::array<std::string_view, 4> m_readoutLabels;
-    std::string_view m_switchOnAnnouncement;
-    std::string_view m_switchOffAnnouncement;
-    std::string_view m_clearAnnouncement;
+    FilledPattern m_switchOnAnnouncement;
+    FilledPattern m_switchOffAnnouncement;
+    FilledPattern m_clearAnnouncement;
 };
 // The phrases of a language, made once for the run.
 const Phrases& PhrasesOf(std::string_view language);

@@ -179,8 +179,11 @@ std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std
 }
 
 std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> arguments) {
-    std::string text;
-    text.reserve(pattern.size());
+    return FilledPattern(pattern, arguments.size()).Fill(arguments);
+}
+
+FilledPattern::FilledPattern(std::string_view pattern, std::size_t arguments) {
+    std::size_t start = 0; // of the text not yet in a piece
     std::size_t i = 0;
     while (i < pattern.size()) {
         const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string_view::npos;
@@ -194,13 +197,36 @@ std::string FillPlaceholders(std::string_view pattern, std::span<const std::stri
         for (const char digit : placeholder ? digits : std::string_view{}) {
             number = number * 10 + static_cast<std::size_t>(digit - '0');
         }
-        if (number >= 1 && number <= arguments.size()) {
-            text += arguments[number - 1];
+        if (number >= 1 && number <= arguments) {
+            m_pieces.push_back({pattern.substr(start, i - start), number, pattern.substr(i, close + 1 - i)});
             i = close + 1;
+            start = i;
         } else {
-            text += pattern[i];
             ++i;
         }
+    }
+    if (start < pattern.size() || m_pieces.empty()) {
+        m_pieces.push_back({pattern.substr(start), 0, {}});
+    }
+}
+
+std::string FilledPattern::Fill(std::span<const std::string_view> arguments) const {
+    const auto argument = [&](const Piece& piece) {
+        if (piece.argument == 0) {
+            return std::string_view{};
+        }
+        return piece.argument <= arguments.size() ? arguments[piece.argument - 1] : piece.placeholder;
+    };
+    std::size_t size = 0;
+    for (const Piece& piece : m_pieces) {
+        size += piece.text.size() + argument(piece).size();
+    }
+    std::string text(size, '\0');
+    char* out = text.data();
+    for (const Piece& piece : m_pieces) {
+        out = std::copy(piece.text.begin(), piece.text.end(), out);
+        const std::string_view value = argument(piece);
+        out = std::copy(value.begin(), value.end(), out);
     }
     return text;
 }

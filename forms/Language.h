@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The languages the windows speak. Every text of the designs is an English message that the
 // catalogues built into the program (made from po/*.po, see po/README.md) translate. The program
@@ -53,6 +54,29 @@ std::string_view TranslateTo(std::string_view language, std::string_view message
 // argument stays as it is.
 std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 std::string FillPlaceholders(std::string_view pattern, std::span<const std::string_view> arguments);
+
+// A pattern split once at the placeholders that many arguments fill, for a text filled again and
+// again: Fill gives what FillPlaceholders gives for the same pattern and arguments, in one
+// allocation. It refers to the pattern, which must outlive it (a catalogue's text does).
+class FilledPattern {
+public:
+    FilledPattern(std::string_view pattern, std::size_t arguments);
+
+    [[nodiscard]] std::string Fill(std::span<const std::string_view> arguments) const;
+    [[nodiscard]] std::string Fill(std::initializer_list<std::string_view> arguments) const {
+        return Fill(std::span<const std::string_view>(arguments.begin(), arguments.size()));
+    }
+
+private:
+    // Text as it stands, then the argument numbered argument (from 1), or none when it is 0; the
+    // placeholder itself stays when there is no such argument.
+    struct Piece {
+        std::string_view text;
+        std::size_t argument = 0;
+        std::string_view placeholder;
+    };
+    std::vector<Piece> m_pieces;
+};
 
 // What the system says about the user's languages, as gettext reads it on Linux.
 struct LanguagePreferences {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "face/web/WebFrame.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,13 @@ const TextMeasure& PageMeasure() {
             return PixelSize{LogoSize.width + BorderOf(control), LogoSize.height + BorderOf(control)};
         }};
     return measure;
+}
+
+// Compared at every flip: as bytes at once, not pixel by pixel.
+bool SamePicture(const BmpCorner& a, const BmpCorner& b) {
+    return a.width == b.width && a.height == b.height && a.pixels.size() == b.pixels.size() &&
+           (a.pixels.empty() ||
+            std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(a.pixels.front())) == 0);
 }
 
 // The control whose button stands beside a switch's button in its row, or -1.
@@ -280,7 +288,7 @@ void WebFrame::Announce(std::string_view text) {
 int WebFrame::ImageOf(const BmpCorner& picture) {
     for (std::size_t i = 0; i < m_images.size(); ++i) {
         const BmpCorner& kept = m_images.at(i);
-        if (kept.width == picture.width && kept.height == picture.height && kept.pixels == picture.pixels) {
+        if (SamePicture(kept, picture)) {
             return static_cast<int>(i);
         }
     }

@@ -4,10 +4,12 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "board/Digits.h"
 #include "board/Module1.h"
 #include "tests/common/ReadoutCases.h"
 #include "tests/common/RecordingBoardView.h"
@@ -220,3 +222,22 @@ TEST_F(BoardTest, RandomRunAgreesWithIntegerArithmetic) {
 }
 
 } // namespace
+
+TEST(DigitsTest, ANumberInEachBaseTheReadoutsUse) {
+    struct Case {
+        std::uint32_t value;
+        std::uint32_t base;
+        std::string_view digits;
+    };
+    for (const Case& c : std::vector<Case>{{0, 10, "0"},
+                                           {0, 16, "0"},
+                                           {16, 10, "16"},
+                                           {4294967295U, 10, "4294967295"},
+                                           {2147483647U, 16, "7FFFFFFF"},
+                                           {2147483647U, 8, "17777777777"},
+                                           {4294967295U, 2, "11111111111111111111111111111111"},
+                                           {10, 2, "1010"},
+                                           {171, 16, "AB"}}) {
+        EXPECT_EQ(std::string_view(Digits(c.value, c.base)), c.digits) << c.value << " in base " << c.base;
+    }
+}

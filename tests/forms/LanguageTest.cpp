@@ -127,6 +127,18 @@ TEST(LanguageTest, PlaceholdersTakeTheArgumentsByNumber) {
     EXPECT_EQ(FillPlaceholders("{3} and {0} and {x} and {", {"a", "b"}), "{3} and {0} and {x} and {");
     EXPECT_EQ(FillPlaceholders("{1}", {"{2}", "no"}), "{2}"); // an argument is not read again
     EXPECT_EQ(FillPlaceholders("", {}), "");
+    EXPECT_EQ(FillPlaceholders("{12}{1}{12", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "L"}),
+              "La{12");
+}
+
+TEST(LanguageTest, APatternSplitOnceFillsAsOftenAsAsked) {
+    const FilledPattern announcement("Switch {1} on. Decimal value {2}", 2);
+    EXPECT_EQ(announcement.Fill({"5", "16"}), "Switch 5 on. Decimal value 16");
+    EXPECT_EQ(announcement.Fill({"32", "2147483648"}), "Switch 32 on. Decimal value 2147483648");
+    // A placeholder given no argument stays, as FillPlaceholders leaves it.
+    EXPECT_EQ(announcement.Fill({"5"}), "Switch 5 on. Decimal value {2}");
+    EXPECT_EQ(FilledPattern("{1}{2}", 2).Fill({"", ""}), "");
+    EXPECT_EQ(FilledPattern("no placeholder", 2).Fill({"a", "b"}), "no placeholder");
 }
 
 // --- the catalogues --------------------------------------------------------------------------

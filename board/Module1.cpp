@@ -90,7 +90,8 @@ void Module1::UpdateReadouts() {
     }
     m_state.BoardTotal = total;
     m_state.BinaryText.assign(m_state.SwitchDigit.rbegin(), m_state.SwitchDigit.rend());
-    const std::string_view decimal = Digits(total);
+    const Digits digits(total);
+    const std::string_view decimal = digits;
     std::array<char, 1 + SwitchCount> shown{' '};
     std::copy(decimal.begin(), decimal.end(), shown.begin() + 1);
     v.SetReadoutText(Readout::Decimal, {shown.data(), 1 + decimal.size()});

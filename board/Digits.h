@@ -10,15 +10,9 @@
 // readouts and the phrases that say a number are made at every flip.
 class Digits {
 public:
-    explicit constexpr Digits(std::uint32_t value, std::uint32_t base = 10) {
-        constexpr std::string_view Symbols = "0123456789ABCDEF";
-        do {
-            m_digits[--m_first] = Symbols[value % base];
-            value /= base;
-        } while (value != 0);
-    }
+    explicit Digits(std::uint32_t value, std::uint32_t base = 10);
 
-    // NOLINTNEXTLINE(google-explicit-constructor): digits stand wherever a text does.
+    // Digits stand wherever a text does.
     constexpr operator std::string_view() const {
         return {m_digits.data() + m_first, m_digits.size() - m_first};
     }

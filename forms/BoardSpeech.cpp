@@ -60,17 +60,12 @@ std::string Joined(std::string_view label, std::string_view between, std::string
 std::string BoardForm::ReadoutAccessibleName(const Phrases& phrases, Readout readout, std::string_view text) {
     const std::string_view value = Trimmed(text);
     const std::string_view label = phrases.ReadoutLabel(readout);
-    if (!IsDigits(value)) {
-        return Joined(label, ": ", value);
+    const bool digits = IsDigits(value);
+    if (!digits || readout == Readout::Decimal) {
+        return Joined(label, digits ? " " : ": ", digits ? WithoutLeadingZeros(value) : value);
     }
-    switch (readout) {
-    case Readout::Binary:
-        return Spelled(label, value, 4);
-    case Readout::Decimal:
-        return Joined(label, " ", WithoutLeadingZeros(value));
-    case Readout::Hexadecimal:
-    case Readout::Octal:
-        break;
-    }
-    return Spelled(label, WithoutLeadingZeros(value), 0);
+    // Binary digits in groups of four; hexadecimal and octal ones one by one, without the zeros
+    // that fill the readout.
+    const bool binary = readout == Readout::Binary;
+    return Spelled(label, binary ? value : WithoutLeadingZeros(value), binary ? 4 : 0);
 }

@@ -46,33 +46,22 @@ TEXTS = {
 }
 
 
-# How long the check's server takes for each file the page loads after itself, as a network would.
-NETWORK = 0.2
-
-
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {".html": "text/html", ".js": "text/javascript", ".css": "text/css",
                       ".wasm": "application/wasm", ".bmp": "image/bmp", ".png": "image/png",
                       ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
-
-    def do_GET(self):
-        # A page that loads at once, as from this machine or the browser's cache, can leave Orca 43
-        # holding it for still loading (docs/screen-reader-web.md); this check hears it as over a
-        # network.
-        if not self.path.endswith(("/", ".html")):
-            time.sleep(NETWORK)
-        super().do_GET()
 
     def log_message(self, *args):
         pass
 
 
 def serve(site):
-    """The page on a free port of 127.0.0.1, for as long as the check runs."""
+    """The page on a free port of 127.0.0.1, at once as from this machine, until the server is
+    shut down."""
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
                                              functools.partial(QuietHandler, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    return f"http://127.0.0.1:{server.server_address[1]}/"
+    return server, f"http://127.0.0.1:{server.server_address[1]}/"
 
 
 def start_browser(desktop, work, address, language):
@@ -171,10 +160,31 @@ def session(learner, t):
     learner.hears("Exit ends the program: the page says so, on its link to start again", t["again"], t["ended"])
 
 
+def second_visit(learner, listener, server, t):
+    """The learner starts again from the ended page's link with the network gone: the page comes
+    at once from the service worker's cache, and Orca must still follow what it adds."""
+    server.shutdown()
+    server.server_close()
+    learner.press("Return")
+    load(listener)
+    learner.hears("the second visit, offline, loads on the welcome window", t["welcome"])
+    learner.press("F10")
+    learner.hears("F10 reaches the menu bar of the second visit", t["start"])
+    learner.press("Right", "Right")
+    learner.hears("Right twice moves to About", t["about"])
+    learner.press("Return")
+    learner.hears("the about window opens on OK", t["ok"])
+    learner.press("Tab")
+    learner.hears("Tab moves to System Info", t["sysinfo"])
+    learner.press("Return")
+    learner.hears("System Info opens the message box on the second visit: its text, once, and its OK",
+                  t["unavailable"], t["ok"], once=t["unavailable"])
+
+
 def load(listener):
-    """Waits until Orca has said that the page has loaded. Orca 43 may take the browser's events of a
-    page that loads at once out of order and end up holding it for still loading: it says "Loading"
-    after "Finished loading", and then keeps still about much that changes in the page."""
+    """Waits until Orca has said that the page has loaded, and not that it is loading again after:
+    Orca 43 then holds the page for still loading and keeps still about much that changes in it
+    (a focus taken while a page that loads at once is loading did that)."""
     wait_until("Orca to say that the page has loaded", lambda: "Finished loading Tavolin" in listener.heard(),
                timeout=30)
     time.sleep(SETTLE)
@@ -184,9 +194,8 @@ def load(listener):
 
 
 def run(work, site, language):
-    # Orca reads the whole page as it loads, unless told not to; Orca 43 can be left in that reading
-    # when the page changes under it, and then does not go into focus mode in the menu bar.
-    spoken, speechd, prefs, runtime = configure(work, {"sayAllOnLoad": False})
+    # Orca with a learner's settings, reading the whole page as it loads among them.
+    spoken, speechd, prefs, runtime = configure(work)
     # Orca speaks its own words in English; the browser gets the learner's language.
     os.environ.update({"XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8", "LANGUAGE": "", "LC_ALL": "C.UTF-8"})
     desktop = Desktop(work)
@@ -194,12 +203,13 @@ def run(work, site, language):
     learner = Learner(listener)
     failure = None
     try:
-        address = serve(site)
+        server, address = serve(site)
         start_screen_reader(work, desktop, listener, speechd, prefs)
         listener.next_key()
         start_browser(desktop, work, address, language)
         load(listener)
         session(learner, TEXTS[language])
+        second_visit(learner, listener, server, TEXTS[language])
     except Failure as failed:
         failure = failed
     finally:

@@ -162,7 +162,7 @@ void MarkUpWindow(const FirstScreen& screen, const FirstScreenWindow& window, st
     markup += "<section class=\"child style-" + std::to_string(window.style) + (front ? " active" : "") +
               R"(" tabindex="-1")" + Attribute("aria-label", window.caption) + " data-first-screen=\"" +
               screen.language + "\" data-window=\"" + std::to_string(window.number) + "\"" +
-              (covered ? " hidden" : "") + (screen.focused == window.number ? " autofocus" : "") + ">";
+              (covered ? " hidden" : "") + (screen.focused == window.number ? " data-first-focus" : "") + ">";
     std::string body = "background: " + Colour(window.background, "Canvas") +
                        "; color: " + Colour(window.textColour, "CanvasText") + "; " + FontRules(window.font) +
                        " z-index: " + std::to_string(place + 1) + ";";

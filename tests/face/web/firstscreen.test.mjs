@@ -30,8 +30,10 @@ async function heldPage(browser, server, { languages, locale = 'en-US', holdRend
   if (holdRenderer) {
     await page.locator('[data-first-screen][role="menuitem"]').first().waitFor();
   } else {
-    // The renderer has run: it adopted the first screen's menu.
-    await page.waitForFunction(() => window.Module && window.Module.face);
+    // The renderer has run: it adopted the first screen's menu. The first screen's window takes the
+    // focus a frame after the page has loaded.
+    await page.waitForFunction(() => window.Module && window.Module.face &&
+      document.activeElement.matches('#client > section[data-first-screen]'));
   }
   await page.evaluate(() => document.fonts.ready);
   return {
@@ -138,6 +140,20 @@ describe('first screen', () => {
       assert.deepEqual(held.errors, []);
       await held.context.close();
     }
+  });
+
+  test('until the page has loaded the first screen shows the focus it then has, to the pixel', async () => {
+    const held = await heldPage(browser, server, { holdRenderer: true });
+    const loading = await held.page.evaluate(() => [document.readyState, document.activeElement.tagName]);
+    const loadingPicture = await held.page.screenshot();
+    const release = held.start();
+    await held.page.waitForFunction(() => document.activeElement.matches('#client > section[data-first-screen]'));
+    assert.deepEqual(loading, ['interactive', 'BODY']);
+    assert.ok(loadingPicture.equals(await held.page.screenshot()), 'the focus looked otherwise before the load');
+    await release;
+    assert.deepEqual(await held.page.evaluate(() => document.activeElement.id), 'frmWelcome');
+    assert.deepEqual(held.errors, []);
+    await held.context.close();
   });
 
   test('axe finds nothing in the first screen before the program has started, in English and German', async () => {

@@ -9,7 +9,7 @@ import { axeViolations, child, copySite, launchBrowser, menu, serve } from './ha
 
 // A page whose WebAssembly is held back until start() is called: until then only the build's
 // first screen and the renderer are there, or the first screen alone when the renderer is held too.
-async function heldPage(browser, server, { languages, locale = 'en-US', holdRenderer = false } = {}) {
+async function heldPage(browser, server, { languages, locale = 'en-US', holdRenderer = false, holdLoad = false } = {}) {
   const context = await browser.newContext({ locale, viewport: { width: 1280, height: 1024 } });
   if (languages) {
     await context.addInitScript((list) => {
@@ -17,18 +17,22 @@ async function heldPage(browser, server, { languages, locale = 'en-US', holdRend
     }, languages);
   }
   let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await context.route(holdRenderer ? /\/(tavolin\.wasm|face\.js)$/ : /\/tavolin\.wasm$/, async (route) => {
-    await held;
+  const holding = new Promise((resolve) => { release = resolve; });
+  const held = holdRenderer ? /\/(tavolin\.wasm|face\.js)$/ : holdLoad ? /\/tavolin\.(wasm|js)$/ : /\/tavolin\.wasm$/;
+  await context.route(held, async (route) => {
+    await holding;
     await route.continue();
   });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(server.url, { waitUntil: holdRenderer ? 'commit' : 'load' });
+  await page.goto(server.url, { waitUntil: holdRenderer || holdLoad ? 'commit' : 'load' });
   if (holdRenderer) {
     await page.locator('[data-first-screen][role="menuitem"]').first().waitFor();
+  } else if (holdLoad) {
+    // The renderer has run, but the page has not loaded: the runtime's script is held.
+    await page.waitForFunction(() => window.Module && window.Module.face);
   } else {
     // The renderer has run: it adopted the first screen's menu. The first screen's window takes the
     // focus a frame after the page has loaded.
@@ -178,6 +182,20 @@ describe('first screen', () => {
     assert.equal(await held.page.evaluate(() => document.activeElement.id), 'mnuAbout');
     await held.page.keyboard.press('Escape');
     assert.equal(await held.page.evaluate(() => document.activeElement.id), 'frmWelcome');
+    await held.context.close();
+  });
+
+  test('Escape from the menu reached before the page has loaded goes back to the first screen\'s window', async () => {
+    const held = await heldPage(browser, server, { holdLoad: true });
+    assert.equal(await held.page.evaluate(() => [document.readyState, document.activeElement.tagName].join()),
+      'interactive,BODY');
+    await held.page.keyboard.press('F10');
+    await held.page.keyboard.press('Escape');
+    assert.deepEqual(await held.page.evaluate(() => [document.activeElement.getAttribute('aria-label'),
+      document.activeElement.dataset.firstScreen]), ['Welcome', 'en']);
+    await held.start();
+    assert.equal(await held.page.evaluate(() => document.activeElement.id), 'frmWelcome');
+    assert.deepEqual(held.errors, []);
     await held.context.close();
   });
 

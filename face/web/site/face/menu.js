@@ -60,8 +60,12 @@ function enterMenu() {
 function leaveMenu() {
   if (!page.menubar().contains(document.activeElement)) return;
   const top = frontWindow();
-  if (returnFocus && returnFocus.isConnected && !page.menubar().contains(returnFocus)) returnFocus.focus();
+  // Before the page has loaded nothing has the focus yet (language.js): back to the first screen's window.
+  const firstWindow = firstScreen(page.client()).find((element) => element.checkVisibility());
+  if (returnFocus && returnFocus !== document.body && returnFocus.isConnected &&
+      !page.menubar().contains(returnFocus)) returnFocus.focus();
   else if (top) focusWindow(top);
+  else if (firstWindow) firstWindow.focus();
   returnFocus = null;
 }
 

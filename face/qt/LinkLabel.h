@@ -5,7 +5,7 @@
 
 // A label used as a web link: blue, underlined and as large as its text. A click
 // (a press and a release on it), Enter or Space while it has the keyboard focus,
-// or a screen reader's action reports activated(); what that does is its
+// or a screen reader's action reports Activated(); what that does is its
 // design's command. A screen reader hears it as a link named by its address.
 class LinkLabel : public QLabel {
     Q_OBJECT

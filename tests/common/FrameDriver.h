@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
-#include <QtTest>
+#include <QTest>
 
 #include "board/Module1.h"
 #include "face/qt/FrameWindow.h"

@@ -6,8 +6,9 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 
 #include <memory>
 

@@ -12,8 +12,8 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "face/qt/Fonts.h"
 #include "face/qt/ToolkitTranslator.h"

@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
-#include <QtTest>
 
 #include "face/qt/Fonts.h"
 #include "face/qt/ScrolledChild.h"

@@ -14,27 +14,17 @@
 
 #include "forms/FrameRules.h"
 #include "forms/Language.h"
+#include "tests/common/JsonText.h"
 #include "tests/common/NavigationCases.h"
 #include "tests/common/RecordingFrameFace.h"
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
 // A JSON object of the fields, whose values are JSON already.
 std::string Object(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
     std::string out = "{";
     for (const auto& [key, value] : fields) {
-        out += (out.size() > 1 ? "," : "") + Quoted(key) + ":" + value;
+        out += (out.size() > 1 ? "," : "") + JsonQuoted(key) + ":" + value;
     }
     return out + "}";
 }
@@ -94,7 +84,7 @@ std::optional<std::string> PageStep(const FrameRules& rules, const NavigationSte
                 place.window ? Design(*place.window).menu : FrameDesign().menu;
             for (const MenuItem& item : items) {
                 if (item.name == place.name) {
-                    return Object({{"do", Quoted("menu")}, {"name", Quoted(Shown(item.caption))}});
+                    return Object({{"do", JsonQuoted("menu")}, {"name", JsonQuoted(Shown(item.caption))}});
                 }
             }
             return std::nullopt;
@@ -102,20 +92,20 @@ std::optional<std::string> PageStep(const FrameRules& rules, const NavigationSte
         if (!rules.IsOpen(*place.window) || !Shows(rules, *place.window)) {
             return std::nullopt;
         }
-        return Object({{"do", Quoted("control")},
-                       {"window", Quoted(Design(*place.window).caption)},
-                       {"name", Quoted(place.name)}});
+        return Object({{"do", JsonQuoted("control")},
+                       {"window", JsonQuoted(Design(*place.window).caption)},
+                       {"name", JsonQuoted(place.name)}});
     }
     case NavigationStep::Kind::Close:
         if (rules.Active() != step.child || !FrameRules::UserCanClose(step.child)) {
             return std::nullopt;
         }
-        return Object({{"do", Quoted("close")}, {"name", Quoted(CloseBoxName())}});
+        return Object({{"do", JsonQuoted("close")}, {"name", JsonQuoted(CloseBoxName())}});
     case NavigationStep::Kind::Activate:
         if (!rules.IsOpen(step.child) || !Shows(rules, step.child)) {
             return std::nullopt;
         }
-        return Object({{"do", Quoted("activate")}, {"window", Quoted(Design(step.child).caption)}});
+        return Object({{"do", JsonQuoted("activate")}, {"window", JsonQuoted(Design(step.child).caption)}});
     case NavigationStep::Kind::Minimize:
         break;
     }
@@ -138,14 +128,16 @@ std::optional<std::string> PageCase(const NavigationCase& c) {
     }
     std::vector<std::string> open;
     for (const ChildKind kind : c.open) {
-        open.push_back(Quoted(Design(kind).caption));
+        open.push_back(JsonQuoted(Design(kind).caption));
     }
     std::vector<std::string> menu;
     for (const MenuItem& item : c.menuOwner ? Design(*c.menuOwner).menu : FrameDesign().menu) {
-        menu.push_back(Quoted(Shown(item.caption)));
+        menu.push_back(JsonQuoted(Shown(item.caption)));
     }
-    return Object(
-        {{"name", Quoted(c.name)}, {"steps", Array(steps)}, {"open", Array(open)}, {"menu", Array(menu)}});
+    return Object({{"name", JsonQuoted(c.name)},
+                   {"steps", Array(steps)},
+                   {"open", Array(open)},
+                   {"menu", Array(menu)}});
 }
 
 } // namespace

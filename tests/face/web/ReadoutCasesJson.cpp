@@ -4,22 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "tests/common/JsonText.h"
 #include "tests/common/ReadoutCases.h"
-
-namespace {
-
-std::string Quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 int main() try {
     std::string json = "[";
@@ -28,9 +14,9 @@ int main() try {
         for (const int n : c.clicks) {
             clicks += (clicks.empty() ? "" : ",") + std::to_string(n);
         }
-        json += (json.size() > 1 ? ",\n" : "\n") + std::string("{\"name\":") + Quoted(c.name) +
-                ",\"clicks\":[" + clicks + "],\"readouts\":[" + Quoted(c.binary) + "," + Quoted(c.decimal) +
-                "," + Quoted(c.hexadecimal) + "," + Quoted(c.octal) + "]}";
+        json += (json.size() > 1 ? ",\n" : "\n") + std::string("{\"name\":") + JsonQuoted(c.name) +
+                ",\"clicks\":[" + clicks + "],\"readouts\":[" + JsonQuoted(c.binary) + "," +
+                JsonQuoted(c.decimal) + "," + JsonQuoted(c.hexadecimal) + "," + JsonQuoted(c.octal) + "]}";
     }
     std::puts((json + "\n]").c_str());
     return 0;

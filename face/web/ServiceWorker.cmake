@@ -1,11 +1,17 @@
 # SPDX-License-Identifier: MIT
 # Writes SITE/sw.js from TEMPLATE once the page is built: the cache it keeps is named by the files'
-# contents and lists every file of the site but itself and the lamp files, the page once: as './',
-# which the worker also answers for index.html.
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-# The lamp files are kept as they are fetched, and the site may lack one.
-list(REMOVE_ITEM files sw.js red.bmp black.bmp)
+# contents and lists FILES (the files the build makes, joined by commas), the page once: as './',
+# which the worker also answers for index.html. The lamp files are kept as they are fetched, and the
+# site may lack one.
+string(REPLACE "," ";" files "${FILES}")
 list(SORT files)
+# A file an older build left in the site would be served and put in the web ZIP: it goes.
+file(GLOB_RECURSE present RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM present ${files} sw.js red.bmp black.bmp)
+foreach(stale ${present})
+    message(STATUS "Removing ${stale}, which this build does not make, from the site")
+    file(REMOVE ${SITE}/${stale})
+endforeach()
 set(all "")
 set(listed "'./'")
 foreach(file ${files})
